@@ -1,0 +1,132 @@
+#include "checklist/checklist_app.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+
+// One sheet for the whole window, so that rows inherit their look instead of each parsing one.
+constexpr auto style_sheet = R"(
+QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff66; border: none; }
+#items_frame QLabel, #items_frame QCheckBox { background: #e6ff66; }
+#button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
+#button_frame QPushButton:pressed { border-width: 2px; }
+QPushButton#add_button { background: #4CAF50; color: white; }
+QPushButton#email_button { background: #BFFF40; color: black; }
+QPushButton#pdf_button { background: #80FF80; color: black; }
+QPushButton#jpg_button { background: #40FFBF; color: black; }
+QPushButton#delete_all_button { background: #FF0000; color: white; }
+QPushButton#trash_button {
+    background: #ff0000; color: #800000; margin: 0 1px; padding: 2px 4px;
+    border: 1px solid #800000; border-radius: 2px;
+}
+QPushButton#trash_button[relaid="true"] { margin: 0 5px; }
+QLineEdit#click_entry { background: #e0e0e0; border: 1px solid #909090; padding: 2px; }
+)";
+
+} // namespace
+
+ChecklistApp::ChecklistApp(QWidget *root)
+    : QObject(root)
+    , root(root)
+{
+    root->setObjectName(QStringLiteral("root"));
+    root->setWindowTitle(QStringLiteral("Checklist"));
+    center_window(600, 500);
+    // Application-wide too, because the style sheet stops the window's font at the scroll area.
+    const QFont standard_font(QStringLiteral("Arial"), 12);
+    QApplication::setFont(standard_font);
+    root->setFont(standard_font);
+    root->setStyleSheet(QString::fromLatin1(style_sheet));
+    root->installEventFilter(this);
+
+    auto *layout = new QVBoxLayout(root);
+    layout->setContentsMargins(0, 10, 0, 0);
+    layout->setSpacing(0);
+    build_button_bar();
+    layout->addWidget(button_frame);
+    layout->addSpacing(10);
+    build_list_area();
+    auto *list_margins = new QVBoxLayout;
+    list_margins->setContentsMargins(20, 20, 20, 20);
+    list_margins->addWidget(items_scroll);
+    layout->addLayout(list_margins, 1);
+
+    add_click_entry();
+    load_items();
+}
+
+void ChecklistApp::build_button_bar()
+{
+    button_frame = new QWidget(root);
+    button_frame->setObjectName(QStringLiteral("button_frame"));
+    auto *bar = new QHBoxLayout(button_frame);
+    bar->setContentsMargins(5, 0, 5, 0);
+    bar->setSpacing(10);
+
+    add_button = add_bar_button("add_button", QStringLiteral("Add Item"));
+    email_button = add_bar_button("email_button", QStringLiteral("Email List"));
+    pdf_button = add_bar_button("pdf_button", QStringLiteral("Save as PDF"));
+    jpg_button = add_bar_button("jpg_button", QStringLiteral("Save as JPG"));
+    bar->addStretch(1);
+    delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
+
+    connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
+}
+
+QPushButton *ChecklistApp::add_bar_button(const char *name, const QString &text)
+{
+    auto *button = new QPushButton(text, button_frame);
+    button->setObjectName(QLatin1StringView(name));
+    button_frame->layout()->addWidget(button);
+    return button;
+}
+
+void ChecklistApp::build_list_area()
+{
+    // The list scrolls once its rows outgrow the window; with few rows no bar shows.
+    items_scroll = new QScrollArea(root);
+    items_scroll->setObjectName(QStringLiteral("items_scroll"));
+    items_scroll->setFrameShape(QFrame::NoFrame);
+    items_scroll->setWidgetResizable(true);
+
+    items_frame = new QWidget;
+    items_frame->setObjectName(QStringLiteral("items_frame"));
+    items_grid = new QGridLayout(items_frame);
+    items_grid->setContentsMargins(0, 0, 0, 0);
+    items_grid->setSpacing(0);
+    items_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    items_scroll->setWidget(items_frame);
+}
+
+void ChecklistApp::center_window(int width, int height)
+{
+    center_popup(root, width, height);
+}
+
+void ChecklistApp::center_popup(QWidget *popup, int width, int height)
+{
+    const QRect screen = popup->screen()->geometry();
+    popup->resize(width, height);
+    popup->move(screen.x() + screen.width() / 2 - width / 2,
+                screen.y() + screen.height() / 2 - height / 2);
+}
+
+bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == root && event->type() == QEvent::Close)
+        on_closing();
+    return QObject::eventFilter(watched, event);
+}
+
+void ChecklistApp::on_closing()
+{
+    // Nothing to save: every change was written when it was made.
+    root->deleteLater();
+}

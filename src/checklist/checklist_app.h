@@ -1,0 +1,73 @@
+#pragma once
+
+#include "rows/item_record.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <vector>
+
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+// Holds the whole state of the program and does its work; the event loop calls its handlers.
+// Lives as a child of the main window, so it ends with it.
+class ChecklistApp : public QObject {
+    Q_OBJECT
+
+public:
+    explicit ChecklistApp(QWidget *root);
+
+    void center_window(int width, int height);
+    void center_popup(QWidget *popup, int width, int height);
+    void on_closing();
+
+    void add_click_entry();
+    void update_click_entry_position();
+    void create_item(const QString &text);
+    void toggle_strike(bool item_var, QLabel *item_label);
+    void refresh_items();
+    void add_item();
+
+    void save_items();
+    void load_items();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void build_button_bar();
+    void build_list_area();
+    QPushButton *add_bar_button(const char *name, const QString &text);
+    void place_check_box(int row, const ItemRecord &record);
+    void show_loaded_tick(ItemRecord &record);
+    int row_of(const ItemRecord &record) const;
+    ItemRecord *find_item(std::uint64_t index);
+    void report_unreadable_file(const QStringList &problems);
+
+    QWidget *root;
+    QWidget *button_frame = nullptr;
+    QPushButton *add_button = nullptr;
+    QPushButton *email_button = nullptr;
+    QPushButton *pdf_button = nullptr;
+    QPushButton *jpg_button = nullptr;
+    QPushButton *delete_all_button = nullptr;
+    QScrollArea *items_scroll = nullptr;
+    QWidget *items_frame = nullptr;
+    QGridLayout *items_grid = nullptr;
+    std::vector<ItemRecord> items;
+    std::uint64_t item_counter = 0;
+    QLineEdit *click_entry = nullptr;
+    bool follow_entry = false;
+
+    // A checklist file that did not load cleanly is copied here before it is first replaced.
+    QString backup_path;
+    QByteArray unreadable_original;
+};

@@ -1,0 +1,18 @@
+#include "checklist/checklist_app.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QWidget>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Checklist"));
+
+    const QPointer<QWidget> root = new QWidget;
+    new ChecklistApp(root);
+    root->show();
+    const int status = QApplication::exec();
+    delete root; // closing only scheduled its deletion
+    return status;
+}

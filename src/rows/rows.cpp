@@ -1,0 +1,152 @@
+#include "checklist/checklist_app.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+const QColor ticked_colour(0xbe, 0xbe, 0xbe); // the toolkit colour named "gray"
+
+void show_ticked_look(QLabel *label, bool ticked)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ticked ? ticked_colour : QColor(Qt::black));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setStrikeOut(ticked);
+    label->setFont(font);
+}
+
+void place_label(QGridLayout *grid, QLabel *label, int row)
+{
+    grid->addWidget(label, row, 1, Qt::AlignLeft);
+}
+
+} // namespace
+
+void ChecklistApp::add_click_entry()
+{
+    click_entry = new QLineEdit(items_frame);
+    click_entry->setObjectName(QStringLiteral("click_entry"));
+    update_click_entry_position();
+    connect(click_entry, &QLineEdit::returnPressed, this, &ChecklistApp::add_item);
+
+    // The entry field is the last row: after an add, stay at the bottom as the list grows, until
+    // the user scrolls elsewhere.
+    const QScrollBar *bar = items_scroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int maximum) {
+        if (follow_entry)
+            items_scroll->verticalScrollBar()->setValue(maximum);
+    });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { follow_entry = false; });
+    click_entry->setFocus();
+}
+
+void ChecklistApp::update_click_entry_position()
+{
+    items_grid->removeWidget(click_entry);
+    items_grid->addWidget(click_entry, int(items.size()), 1, Qt::AlignLeft);
+}
+
+void ChecklistApp::create_item(const QString &text)
+{
+    const std::uint64_t index = item_counter;
+    const int row = int(items.size());
+
+    auto *label = new QLabel(text, items_frame);
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(10, 5, 10, 5);
+    place_label(items_grid, label, row);
+
+    auto *trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), items_frame);
+    trash_button->setObjectName(QStringLiteral("trash_button"));
+    trash_button->setToolTip(QStringLiteral("Delete item"));
+    trash_button->setAccessibleName(QStringLiteral("Delete item"));
+    items_grid->addWidget(trash_button, row, 2);
+
+    items.push_back({index, label, false, trash_button});
+    place_check_box(row, items.back());
+    ++item_counter;
+    update_click_entry_position();
+}
+
+void ChecklistApp::place_check_box(int row, const ItemRecord &record)
+{
+    auto *check_box = new QCheckBox(items_frame);
+    check_box->setChecked(record.checked);
+    check_box->setAccessibleName(record.label->text());
+    items_grid->addWidget(check_box, row, 0);
+    connect(check_box, &QCheckBox::clicked, this,
+            [this, index = record.index, label = record.label](bool checked) {
+                find_item(index)->checked = checked;
+                toggle_strike(checked, label);
+            });
+}
+
+int ChecklistApp::row_of(const ItemRecord &record) const
+{
+    return int(&record - items.data());
+}
+
+ItemRecord *ChecklistApp::find_item(std::uint64_t index)
+{
+    const auto record = std::find_if(items.begin(), items.end(),
+                                     [index](const ItemRecord &r) { return r.index == index; });
+    return record == items.end() ? nullptr : &*record;
+}
+
+void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
+{
+    show_ticked_look(item_label, item_var);
+    save_items();
+}
+
+void ChecklistApp::show_loaded_tick(ItemRecord &record)
+{
+    record.checked = true;
+    static_cast<QCheckBox *>(items_grid->itemAtPosition(row_of(record), 0)->widget())
+        ->setChecked(true);
+    show_ticked_look(record.label, true);
+}
+
+void ChecklistApp::refresh_items()
+{
+    for (const ItemRecord &record : items) {
+        items_grid->removeWidget(record.label);
+        items_grid->removeWidget(record.trash_button);
+    }
+    // The old check boxes are replaced, so they go for good.
+    for (QCheckBox *check_box : items_frame->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly)) {
+        items_grid->removeWidget(check_box);
+        check_box->deleteLater();
+    }
+    for (int row = 0; row < int(items.size()); ++row) {
+        const ItemRecord &record = items[std::size_t(row)];
+        place_label(items_grid, record.label, row);
+        record.trash_button->setProperty("relaid", true);
+        record.trash_button->style()->unpolish(record.trash_button);
+        record.trash_button->style()->polish(record.trash_button);
+        items_grid->addWidget(record.trash_button, row, 2);
+        place_check_box(row, record);
+    }
+    update_click_entry_position();
+}
+
+void ChecklistApp::add_item()
+{
+    const QString text = click_entry->text();
+    if (text.isEmpty())
+        return;
+    create_item(text);
+    save_items();
+    click_entry->clear();
+    follow_entry = true;
+}

@@ -1,0 +1,176 @@
+#include "storage/checklist_file.h"
+
+#include <QStringDecoder>
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <string>
+#include <utility>
+
+namespace checklist_file {
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// Keeps the counter clear of overflow whatever names a hand-written file holds.
+constexpr std::uint64_t index_limit = std::numeric_limits<std::int64_t>::max();
+
+struct Member {
+    std::string name;
+    json value;
+};
+
+bool is_valid_utf8(const QByteArray &bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+bool is_whole_number(const std::string &name)
+{
+    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    });
+}
+
+// Orders decimal names of any length by value.
+bool numerically_less(const std::string &a, const std::string &b)
+{
+    const std::string_view x = std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
+    const std::string_view y = std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
+    return x.size() != y.size() ? x.size() < y.size() : x < y;
+}
+
+std::uint64_t saturated_value(const std::string &name)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), value);
+    return error == std::errc() ? std::min(value, index_limit) : index_limit;
+}
+
+QString display_name(const std::string &name)
+{
+    return u'"' + QString::fromStdString(name) + u'"';
+}
+
+// Collects the top-level members in file order, so that duplicate names all survive and the
+// members before a syntax error are still read.
+std::vector<Member> parse_members(const QByteArray &bytes, QStringList &problems)
+{
+    std::vector<Member> members;
+    std::string name;
+    bool top_level_is_object = false;
+
+    const json::parser_callback_t collect = [&](int depth, json::parse_event_t event,
+                                                json &parsed) {
+        using Event = json::parse_event_t;
+        if (depth == 0 && event == Event::object_start)
+            top_level_is_object = true;
+        if (depth != 1)
+            return true;
+        if (event == Event::key) {
+            name = parsed.get<std::string>();
+            return true;
+        }
+        if (event == Event::value || event == Event::object_end || event == Event::array_end) {
+            members.push_back({std::move(name), std::move(parsed)});
+            return false;
+        }
+        return true;
+    };
+
+    try {
+        // Every member was handed to `collect`, so the parsed document itself is empty.
+        [[maybe_unused]] const json rest = json::parse(bytes.begin(), bytes.end(), collect);
+    } catch (const json::exception &error) {
+        if (!top_level_is_object)
+            problems << QStringLiteral("The file is not a JSON object, so no item could be read.");
+        else if (const auto *parse_error = dynamic_cast<const json::parse_error *>(&error))
+            problems << QStringLiteral("The file stops being valid JSON at byte %1; the items "
+                                       "after that point could not be read.")
+                            .arg(parse_error->byte);
+        else
+            problems << QStringLiteral("The file could not be read whole: %1")
+                            .arg(QString::fromUtf8(error.what()));
+        return top_level_is_object ? members : std::vector<Member>{};
+    }
+    if (!top_level_is_object) {
+        problems << QStringLiteral("The file is not a JSON object, so no item could be read.");
+        return {};
+    }
+    return members;
+}
+
+} // namespace
+
+QByteArray encode(const std::vector<StoredItem> &items)
+{
+    json document = json::object();
+    // The object is filled through its vector: the map's own insert searches, which is quadratic.
+    auto &members = static_cast<json::object_t::Container &>(document.get_ref<json::object_t &>());
+    members.reserve(items.size());
+    for (const StoredItem &item : items) {
+        json value = json::object();
+        auto &fields = static_cast<json::object_t::Container &>(value.get_ref<json::object_t &>());
+        fields.emplace_back("text", item.text.toStdString());
+        fields.emplace_back("checked", item.checked);
+        members.emplace_back(std::to_string(item.index), std::move(value));
+    }
+    const std::string text = document.dump(4, ' ', true, json::error_handler_t::replace);
+    return QByteArray(text.data(), qsizetype(text.size()));
+}
+
+Decoded decode(const QByteArray &bytes)
+{
+    Decoded result;
+    QByteArray utf8 = bytes;
+    if (!is_valid_utf8(bytes)) {
+        result.problems << QStringLiteral("The file is not UTF-8 text; it was read as Latin-1.");
+        utf8 = QString::fromLatin1(bytes).toUtf8();
+    }
+
+    std::vector<Member> members = parse_members(utf8, result.problems);
+    // Members named by a whole number come first, in numeric order; the others follow in file
+    // order rather than being dropped.
+    const auto numbered_end = std::stable_partition(members.begin(), members.end(),
+        [](const Member &member) { return is_whole_number(member.name); });
+    std::stable_sort(members.begin(), numbered_end, [](const Member &a, const Member &b) {
+        return numerically_less(a.name, b.name);
+    });
+    if (members.begin() != numbered_end)
+        result.next_index = saturated_value(std::prev(numbered_end)->name) + 1;
+
+    result.items.reserve(members.size());
+    for (auto member = members.begin(); member != members.end(); ++member) {
+        const QString name = display_name(member->name);
+        if (member >= numbered_end)
+            result.problems << QStringLiteral("Item %1 is not named by a whole number; it was put "
+                                              "at the end of the list.").arg(name);
+        const json &value = member->value;
+        const auto text = value.is_object() ? value.find("text") : value.end();
+        if (!value.is_object() || text == value.end() || !text->is_string()) {
+            result.problems << QStringLiteral("Item %1 has no text, so it was left out.").arg(name);
+            continue;
+        }
+        const auto checked = value.find("checked");
+        const bool has_ticked_state = checked != value.end() && checked->is_boolean();
+        if (!has_ticked_state)
+            result.problems << QStringLiteral("Item %1 has no ticked state; it is shown "
+                                              "unticked.").arg(name);
+        const std::size_t known_fields = checked == value.end() ? 1 : 2;
+        if (value.size() > known_fields)
+            result.problems << QStringLiteral("Item %1 holds more than its text and ticked "
+                                              "state; the rest is not kept.").arg(name);
+        result.items.push_back({QString::fromStdString(text->get<std::string>()),
+                                has_ticked_state && checked->get<bool>()});
+    }
+    // Duplicate names would otherwise let the counter hand out an index that a row already has.
+    result.next_index = std::max<std::uint64_t>(result.next_index, result.items.size());
+    return result;
+}
+
+} // namespace checklist_file

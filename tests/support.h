@@ -1,0 +1,134 @@
+#pragma once
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+
+// Every test runs in a fresh working folder, where the program keeps its checklist file.
+class WorkingFolder {
+public:
+    WorkingFolder() { QDir::setCurrent(folder.path()); }
+    ~WorkingFolder() { QDir::setCurrent(QDir::tempPath()); }
+
+    QString path(const QString &name) const { return folder.filePath(name); }
+
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QByteArray read(const QString &name = QStringLiteral("checklist.json")) const
+    {
+        QFile file(path(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir folder;
+};
+
+// Answers the next modal window once it opens; `answer` gets it and must close it.
+inline void answer_next_modal(std::function<void(QWidget *)> answer)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        }
+    });
+    poll->start();
+}
+
+// The offscreen platform warns about a window feature it lacks; every other warning fails a test.
+inline void fail_on_warnings()
+{
+    static QtMessageHandler next = nullptr;
+    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
+                                     const QString &message) {
+        if (message.contains(QLatin1StringView("propagateSizeHints")))
+            return;
+        next(type, context, message);
+    });
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+}
+
+#include "checklist/checklist_app.h"
+
+#include <QAbstractButton>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+
+// The program's window as a user gets it: a plain main window with the checklist built on it.
+class RunningApp {
+public:
+    RunningApp()
+    {
+        new ChecklistApp(root);
+        root->show();
+        if (!QTest::qWaitForWindowExposed(root))
+            qFatal("window not shown");
+    }
+    ~RunningApp() { delete root; }
+
+    template <typename T = QWidget> T *child(const char *name) const
+    {
+        return root->findChild<T *>(QLatin1StringView(name));
+    }
+
+    QGridLayout *grid() const { return static_cast<QGridLayout *>(child("items_frame")->layout()); }
+
+    // The grid cell of a widget of the list area, as {row, column}.
+    std::pair<int, int> cell(QWidget *widget) const
+    {
+        int row = -1, column = -1, row_span, column_span;
+        const int at = grid()->indexOf(widget);
+        if (at >= 0)
+            grid()->getItemPosition(at, &row, &column, &row_span, &column_span);
+        return {row, column};
+    }
+
+    template <typename T> T *at(int row, int column) const
+    {
+        QLayoutItem *item = grid()->itemAtPosition(row, column);
+        return item ? qobject_cast<T *>(item->widget()) : nullptr;
+    }
+
+    // The texts of the rows from top to bottom.
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (int row = 0; QLabel *label = at<QLabel>(row, 1); ++row)
+            texts << label->text();
+        return texts;
+    }
+
+    QPointer<QWidget> root = new QWidget;
+};
+
+// Answers the next message box with `button` and hands back its title and text.
+inline void answer_next_message(QMessageBox::StandardButton button, QString *title = nullptr,
+                                QString *text = nullptr)
+{
+    answer_next_modal([=](QWidget *modal) {
+        auto *box = qobject_cast<QMessageBox *>(modal);
+        QVERIFY(box);
+        if (title)
+            *title = box->windowTitle();
+        if (text)
+            *text = box->text();
+        box->button(button)->click();
+    });
+}
