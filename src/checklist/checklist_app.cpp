@@ -27,6 +27,9 @@ QPushButton#trash_button {
     border: 1px solid #800000; border-radius: 2px;
 }
 QPushButton#trash_button[relaid="true"] { margin: 0 5px; }
+QWidget#add_item_dialog QPushButton {
+    background: #4CAF50; color: white; padding: 4px 12px; border: 1px solid #2e7d32; border-radius: 2px;
+}
 QLineEdit#click_entry { background: #e0e0e0; border: 1px solid #909090; padding: 2px; }
 )";
 
@@ -78,6 +81,7 @@ void ChecklistApp::build_button_bar()
     delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
+    connect(delete_all_button, &QPushButton::clicked, this, &ChecklistApp::delete_all_items);
 }
 
 QPushButton *ChecklistApp::add_bar_button(const char *name, const QString &text)

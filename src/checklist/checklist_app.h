@@ -35,6 +35,9 @@ public:
     void toggle_strike(bool item_var, QLabel *item_label);
     void refresh_items();
     void add_item();
+    void on_confirm(QWidget *popup, QLineEdit *entry);
+    void delete_item(std::uint64_t index);
+    void delete_all_items();
 
     void save_items();
     void load_items();
@@ -46,7 +49,10 @@ private:
     void build_button_bar();
     void build_list_area();
     QPushButton *add_bar_button(const char *name, const QString &text);
+    void open_add_item_dialog();
     void place_check_box(int row, const ItemRecord &record);
+    void discard_row_widgets(const ItemRecord &record);
+    void discard_check_boxes();
     void show_loaded_tick(ItemRecord &record);
     int row_of(const ItemRecord &record) const;
     ItemRecord *find_item(std::uint64_t index);

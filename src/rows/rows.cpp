@@ -71,6 +71,7 @@ void ChecklistApp::create_item(const QString &text)
     trash_button->setToolTip(QStringLiteral("Delete item"));
     trash_button->setAccessibleName(QStringLiteral("Delete item"));
     items_grid->addWidget(trash_button, row, 2);
+    connect(trash_button, &QPushButton::clicked, this, [this, index] { delete_item(index); });
 
     items.push_back({index, label, false, trash_button});
     place_check_box(row, items.back());
@@ -123,11 +124,7 @@ void ChecklistApp::refresh_items()
         items_grid->removeWidget(record.label);
         items_grid->removeWidget(record.trash_button);
     }
-    // The old check boxes are replaced, so they go for good.
-    for (QCheckBox *check_box : items_frame->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly)) {
-        items_grid->removeWidget(check_box);
-        check_box->deleteLater();
-    }
+    discard_check_boxes();
     for (int row = 0; row < int(items.size()); ++row) {
         const ItemRecord &record = items[std::size_t(row)];
         place_label(items_grid, record.label, row);
@@ -143,8 +140,10 @@ void ChecklistApp::refresh_items()
 void ChecklistApp::add_item()
 {
     const QString text = click_entry->text();
-    if (text.isEmpty())
+    if (text.isEmpty()) {
+        open_add_item_dialog();
         return;
+    }
     create_item(text);
     save_items();
     click_entry->clear();

@@ -1,0 +1,52 @@
+#include "checklist/checklist_app.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+void ChecklistApp::open_add_item_dialog()
+{
+    auto *popup = new QWidget(root, Qt::Window);
+    popup->hide();
+    popup->setObjectName(QStringLiteral("add_item_dialog"));
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    popup->setWindowTitle(QStringLiteral("Add Item"));
+
+    auto *layout = new QVBoxLayout(popup);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto *label = new QLabel(QStringLiteral("Enter a new item:"), popup);
+    label->setContentsMargins(10, 10, 10, 10);
+    layout->addWidget(label, 0, Qt::AlignHCenter);
+
+    auto *entry = new QLineEdit(popup);
+    entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 30 + 8);
+    layout->addSpacing(10);
+    layout->addWidget(entry, 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+    entry->setFocus();
+
+    auto *add = new QPushButton(QStringLiteral("Add"), popup);
+    add->setObjectName(QStringLiteral("add_confirm_button"));
+    layout->addSpacing(10);
+    layout->addWidget(add, 0, Qt::AlignHCenter);
+    layout->addSpacing(10);
+    layout->addStretch(1);
+    connect(add, &QPushButton::clicked, this, [this, popup, entry] { on_confirm(popup, entry); });
+
+    center_popup(popup, 300, 150);
+    popup->show();
+}
+
+void ChecklistApp::on_confirm(QWidget *popup, QLineEdit *entry)
+{
+    const QString text = entry->text();
+    if (!text.isEmpty()) {
+        create_item(text);
+        save_items();
+    }
+    // Deleted once the click that got here has been delivered.
+    popup->close();
+}
