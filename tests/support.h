@@ -35,13 +35,13 @@ private:
     QTemporaryDir folder;
 };
 
-// Answers the next modal window once it opens; `answer` gets it and must close it.
-inline void answer_next_modal(std::function<void(QWidget *)> answer)
+// Answers the next modal window of type T once it opens; `answer` gets it and must close it.
+template <typename T> void answer_next_modal(std::function<void(T *)> answer)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
     QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
+        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
             poll->stop();
             poll->deleteLater();
             answer(modal);
@@ -122,9 +122,7 @@ public:
 inline void answer_next_message(QMessageBox::StandardButton button, QString *title = nullptr,
                                 QString *text = nullptr)
 {
-    answer_next_modal([=](QWidget *modal) {
-        auto *box = qobject_cast<QMessageBox *>(modal);
-        QVERIFY(box);
+    answer_next_modal<QMessageBox>([=](QMessageBox *box) {
         if (title)
             *title = box->windowTitle();
         if (text)

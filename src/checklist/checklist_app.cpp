@@ -81,6 +81,9 @@ void ChecklistApp::build_button_bar()
     delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
+    connect(email_button, &QPushButton::clicked, this, &ChecklistApp::email_list);
+    connect(pdf_button, &QPushButton::clicked, this, &ChecklistApp::save_as_pdf);
+    connect(jpg_button, &QPushButton::clicked, this, &ChecklistApp::save_as_jpg);
     connect(delete_all_button, &QPushButton::clicked, this, &ChecklistApp::delete_all_items);
 }
 

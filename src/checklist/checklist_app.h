@@ -1,5 +1,6 @@
 #pragma once
 
+#include "export/list_item.h"
 #include "rows/item_record.h"
 
 #include <QByteArray>
@@ -39,6 +40,10 @@ public:
     void delete_item(std::uint64_t index);
     void delete_all_items();
 
+    void email_list();
+    void save_as_pdf();
+    void save_as_jpg();
+
     void save_items();
     void load_items();
 
@@ -53,6 +58,9 @@ private:
     void place_check_box(int row, const ItemRecord &record);
     void discard_row_widgets(const ItemRecord &record);
     void discard_check_boxes();
+    std::vector<ListItem> list_items() const;
+    void export_list(const QString &kind, const QString &suffix,
+                     QString (*write)(const QString &, const QStringList &));
     void show_loaded_tick(ItemRecord &record);
     int row_of(const ItemRecord &record) const;
     ItemRecord *find_item(std::uint64_t index);

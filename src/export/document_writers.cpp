@@ -1,0 +1,106 @@
+#include "export/document_writers.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int image_width = 3840;
+constexpr int image_height = 2160;
+constexpr int line_step = 50;
+constexpr int largest_jpeg_side = 65500;
+
+QString commit(QSaveFile &file)
+{
+    return file.commit() ? QString() : file.errorString();
+}
+
+} // namespace
+
+QString write_pdf(const QString &path, const QStringList &lines)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+
+    QPdfWriter writer(&file);
+    writer.setTitle(QStringLiteral("Checklist"));
+    writer.setCreator(QStringLiteral("Checklist"));
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        file.cancelWriting();
+        return QStringLiteral("The PDF document could not be started.");
+    }
+    painter.setFont(QFont(QStringLiteral("Arial"), 12));
+
+    const double dots_per_mm = writer.resolution() / 25.4;
+    const double cell_width = 200 * dots_per_mm;
+    const double cell_height = 10 * dots_per_mm;
+    const double page_height = writer.pageLayout().paintRectPixels(writer.resolution()).height();
+    double y = 0;
+    for (const QString &line : lines) {
+        if (y + cell_height > page_height) {
+            writer.newPage();
+            y = 0;
+        }
+        painter.drawText(QRectF(0, y, cell_width, cell_height),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += cell_height;
+    }
+    if (!painter.end()) {
+        file.cancelWriting();
+        return QStringLiteral("The PDF document could not be finished.");
+    }
+    return commit(file);
+}
+
+QString write_jpg(const QString &path, const QStringList &lines)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(40);
+    const QFontMetrics metrics(font);
+    int widest = 0;
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+
+    // Every line stays inside the image, however many or long they are.
+    const qint64 width = std::max<qint64>(image_width, qint64(widest) + 2 * line_step);
+    const qint64 height = std::max<qint64>(image_height, qint64(line_step) * (lines.size() + 1));
+    if (width > largest_jpeg_side || height > largest_jpeg_side)
+        return QStringLiteral("The list needs an image of %1 x %2 pixels; a JPEG image can be at "
+                              "most %3 pixels each way.")
+            .arg(width).arg(height).arg(largest_jpeg_side);
+    QImage image(int(width), int(height), QImage::Format_RGB32);
+    if (image.isNull())
+        return QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
+            .arg(width).arg(height);
+    image.fill(Qt::white);
+
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    int y = line_step;
+    for (const QString &line : lines) {
+        painter.drawText(line_step, y + metrics.ascent(), line);
+        y += line_step;
+    }
+    painter.end();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    if (!image.save(&file, "JPG", 95)) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason.isEmpty() ? QStringLiteral("The image could not be encoded.") : reason;
+    }
+    return commit(file);
+}

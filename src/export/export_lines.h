@@ -1,0 +1,13 @@
+#pragma once
+
+#include "export/list_item.h"
+
+#include <QStringList>
+
+#include <vector>
+
+// One line per item: "[X] " or "[ ] " and the item's text.
+QStringList export_lines(const std::vector<ListItem> &items);
+
+// The name the user typed, with `suffix` added unless it already ends with it exactly.
+QString with_suffix(const QString &name, const QString &suffix);

@@ -1,0 +1,61 @@
+#include "checklist/checklist_app.h"
+#include "export/document_writers.h"
+#include "export/export_lines.h"
+#include "export/mail_link.h"
+
+#include <QDesktopServices>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QUrl>
+
+std::vector<ListItem> ChecklistApp::list_items() const
+{
+    std::vector<ListItem> list;
+    list.reserve(items.size());
+    for (const ItemRecord &record : items)
+        list.push_back({record.label->text(), record.checked});
+    return list;
+}
+
+void ChecklistApp::email_list()
+{
+    // Strict parsing hands the link on with exactly the bytes it was built with.
+    const QUrl link = QUrl::fromEncoded(mail_link(list_items()), QUrl::StrictMode);
+    if (!QDesktopServices::openUrl(link))
+        QMessageBox::warning(root, QStringLiteral("No Mail Program"),
+                             QStringLiteral("The list could not be handed to a mail program."));
+}
+
+void ChecklistApp::save_as_pdf()
+{
+    export_list(QStringLiteral("PDF"), QStringLiteral(".pdf"), write_pdf);
+}
+
+void ChecklistApp::save_as_jpg()
+{
+    export_list(QStringLiteral("JPG"), QStringLiteral(".jpg"), write_jpg);
+}
+
+void ChecklistApp::export_list(const QString &kind, const QString &suffix,
+                               QString (*write)(const QString &, const QStringList &))
+{
+    bool confirmed = false;
+    const QString answer =
+        QInputDialog::getText(root, QStringLiteral("Save as ") + kind,
+                              QStringLiteral("Enter a filename:"), QLineEdit::Normal, QString(),
+                              &confirmed);
+    if (!confirmed || answer.isEmpty())
+        return;
+
+    const QString name = with_suffix(answer, suffix);
+    const QString failure = write(name, export_lines(list_items()));
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(root, QStringLiteral("Not Saved as ") + kind,
+                             QStringLiteral("The checklist could not be saved as %1.\n\n%2")
+                                 .arg(name, failure));
+        return;
+    }
+    QMessageBox::information(root, QStringLiteral("Saved as ") + kind,
+                             QStringLiteral("Checklist has been saved as ") + name + u'.');
+}
