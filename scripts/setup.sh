@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev
     fonts-liberation2 fonts-noto-color-emoji

@@ -54,12 +54,12 @@ template <typename T> void answer_next_modal(std::function<void(T *)> answer)
 inline void fail_on_warnings()
 {
     static QtMessageHandler next = nullptr;
-    next = qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context,
-                                     const QString &message) {
-        if (message.contains(QLatin1StringView("propagateSizeHints")))
-            return;
-        next(type, context, message);
-    });
+    next = qInstallMessageHandler(
+        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+            if (message.contains(QLatin1StringView("propagateSizeHints")))
+                return;
+            next(type, context, message);
+        });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -116,8 +116,8 @@ private Q_SLOTS:
         QWidget *first = open_dialog(app);
         QTest::keyClick(main_entry, Qt::Key_Return);
         QCOMPARE(open_dialogs().size(), 2);
-        QWidget *second = open_dialogs().first() == first ? open_dialogs().last()
-                                                          : open_dialogs().first();
+        QWidget *second =
+            open_dialogs().first() == first ? open_dialogs().last() : open_dialogs().first();
 
         confirm(second, QStringLiteral("Eggs"));
         confirm(first, QStringLiteral("Milk"));

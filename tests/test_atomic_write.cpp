@@ -20,7 +20,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("list"), QByteArray(5000, 'x'));
         QCOMPARE(write_file_atomically(QStringLiteral("list"), "new"), QString());
         QCOMPARE(folder.read(QStringLiteral("list")), QByteArray("new"));
-        QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files), QStringList{QStringLiteral("list")});
+        QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
+                 QStringList{QStringLiteral("list")});
     }
 
     void keeps_symbolic_link()
@@ -65,8 +66,8 @@ private Q_SLOTS:
             setrlimit(RLIMIT_FSIZE, &limit);
             std::signal(SIGXFSZ, SIG_IGN);
         });
-        saver.start(QStringLiteral(SAVE_LOOP), {QStringLiteral("list"), QStringLiteral("100000"),
-                                                QStringLiteral("once")});
+        saver.start(QStringLiteral(SAVE_LOOP),
+                    {QStringLiteral("list"), QStringLiteral("100000"), QStringLiteral("once")});
         QVERIFY(saver.waitForFinished());
         QCOMPARE(saver.exitCode(), 1);
         QVERIFY(!saver.readAllStandardError().trimmed().isEmpty());

@@ -23,19 +23,18 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
 
         QTest::newRow("empty") << std::vector<StoredItem>{} << QByteArray("{}");
-        QTest::newRow("two items")
-            << std::vector<StoredItem>{{0, QStringLiteral("Milk"), true},
-                                       {3, QStringLiteral("Eggs"), false}}
-            << QByteArray("{\n"
-                          "    \"0\": {\n"
-                          "        \"text\": \"Milk\",\n"
-                          "        \"checked\": true\n"
-                          "    },\n"
-                          "    \"3\": {\n"
-                          "        \"text\": \"Eggs\",\n"
-                          "        \"checked\": false\n"
-                          "    }\n"
-                          "}");
+        QTest::newRow("two items") << std::vector<StoredItem>{{0, QStringLiteral("Milk"), true},
+                                                              {3, QStringLiteral("Eggs"), false}}
+                                   << QByteArray("{\n"
+                                                 "    \"0\": {\n"
+                                                 "        \"text\": \"Milk\",\n"
+                                                 "        \"checked\": true\n"
+                                                 "    },\n"
+                                                 "    \"3\": {\n"
+                                                 "        \"text\": \"Eggs\",\n"
+                                                 "        \"checked\": false\n"
+                                                 "    }\n"
+                                                 "}");
         const auto one = [](const QString &text) {
             return std::vector<StoredItem>{{12, text, false}};
         };
@@ -84,20 +83,22 @@ private Q_SLOTS:
         QByteArray twelve = "{";
         Items expected_twelve;
         for (const int n : {10, 2, 11, 0, 9, 1, 3, 4, 8, 5, 7, 6}) {
-            twelve += member(QByteArray::number(n).constData(),
-                             QByteArray::number(n).constData()) + ",";
+            twelve +=
+                member(QByteArray::number(n).constData(), QByteArray::number(n).constData()) + ",";
         }
         twelve.back() = '}';
         for (int n = 0; n < 12; ++n)
             expected_twelve.push_back({QString::number(n), false});
         QTest::newRow("numeric, not text order") << twelve << expected_twelve << quint64(12) << 0;
         QTest::newRow("escapes and surrogates")
-            << QByteArray("{\"0\": {\"text\": \"caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\/\", \"checked\": true}}")
+            << QByteArray("{\"0\": {\"text\": \"caf\\u00e9 \\ud83d\\ude00 \\\"q\\\" \\/\", "
+                          "\"checked\": true}}")
             << Items{{QStringLiteral("caf\u00e9 \U0001F600 \"q\" /"), true}} << quint64(1) << 0;
-        QTest::newRow("byte order mark") << "\xef\xbb\xbf{" + member("0", "a") + "}" << Items{a}
-                                         << quint64(1) << 0;
+        QTest::newRow("byte order mark")
+            << "\xef\xbb\xbf{" + member("0", "a") + "}" << Items{a} << quint64(1) << 0;
         QTest::newRow("any layout, member order inside an item")
-            << QByteArray("{\"4\":{\"checked\":true,\"text\":\"b\"}}") << Items{b} << quint64(5) << 0;
+            << QByteArray("{\"4\":{\"checked\":true,\"text\":\"b\"}}") << Items{b} << quint64(5)
+            << 0;
         QTest::newRow("duplicate names keep both, counter past every row")
             << "{" + member("0", "a") + "," + member("0", "c") + "}" << Items{a, c} << quint64(2)
             << 0;
@@ -105,7 +106,8 @@ private Q_SLOTS:
             << "{" + member("123456789012345678901234567890", "a") + "}" << Items{a}
             << quint64(std::numeric_limits<qint64>::max()) + 1 << 0;
 
-        QTest::newRow("Latin-1") << QByteArray("{\"0\": {\"text\": \"caf\xe9\", \"checked\": false}}")
+        QTest::newRow("Latin-1") << QByteArray(
+                                        "{\"0\": {\"text\": \"caf\xe9\", \"checked\": false}}")
                                  << Items{{QStringLiteral("caf\u00e9"), false}} << quint64(1) << 1;
         QTest::newRow("not JSON") << QByteArray("milk, eggs") << Items{} << quint64(0) << 1;
         QTest::newRow("empty file") << QByteArray() << Items{} << quint64(0) << 1;
@@ -117,16 +119,18 @@ private Q_SLOTS:
             << "{" + member("x", "c") + "," + member("3", "a") + "}" << Items{a, c} << quint64(4)
             << 1;
         QTest::newRow("no text")
-            << "{" + member("0", "a") + ", \"1\": {\"checked\": true}, \"2\": {\"text\": 7, \"checked\": true}}"
+            << "{" + member("0", "a") +
+                   ", \"1\": {\"checked\": true}, \"2\": {\"text\": 7, \"checked\": true}}"
             << Items{a} << quint64(3) << 2;
         QTest::newRow("item not an object")
             << QByteArray("{\"0\": \"a\", \"1\": [1]}") << Items{} << quint64(2) << 2;
         QTest::newRow("no ticked state")
-            << QByteArray("{\"0\": {\"text\": \"a\"}, \"1\": {\"text\": \"c\", \"checked\": \"yes\"}}")
+            << QByteArray(
+                   "{\"0\": {\"text\": \"a\"}, \"1\": {\"text\": \"c\", \"checked\": \"yes\"}}")
             << Items{a, c} << quint64(2) << 2;
         QTest::newRow("extra data")
-            << QByteArray("{\"0\": {\"text\": \"a\", \"checked\": false, \"due\": \"today\"}}") << Items{a}
-            << quint64(1) << 1;
+            << QByteArray("{\"0\": {\"text\": \"a\", \"checked\": false, \"due\": \"today\"}}")
+            << Items{a} << quint64(1) << 1;
     }
 
     void decode()

@@ -91,8 +91,8 @@ private Q_SLOTS:
         const RunningApp app;
         answer_next_message(QMessageBox::No);
         app.child<QPushButton>(button.toLatin1().constData())->click();
-        QCOMPARE(app.texts(), QStringList({QStringLiteral("a"), QStringLiteral("b"),
-                                           QStringLiteral("c")}));
+        QCOMPARE(app.texts(),
+                 QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         QCOMPARE(folder.read(), three_items);
     }
 
@@ -137,7 +137,8 @@ private Q_SLOTS:
         app.at<QPushButton>(0, 2)->click();
         add(app, QStringLiteral("new"));
         QCOMPARE(app.texts(), QStringList({QStringLiteral("same"), QStringLiteral("new")}));
-        QCOMPARE(member_names(folder.read()), QStringList({QStringLiteral("1"), QStringLiteral("3")}));
+        QCOMPARE(member_names(folder.read()),
+                 QStringList({QStringLiteral("1"), QStringLiteral("3")}));
     }
 
     void deleted_rows_leave_no_widgets()

@@ -54,10 +54,11 @@ private Q_SLOTS:
         };
         QTest::newRow("empty") << std::vector<ListItem>{} << body("");
         QTest::newRow("ticked then unticked")
-            << std::vector<ListItem>{{QStringLiteral("Milk"), true}, {QStringLiteral("Eggs"), false}}
+            << std::vector<ListItem>{{QStringLiteral("Milk"), true},
+                                     {QStringLiteral("Eggs"), false}}
             << body("%3Cstrike%3EMilk%3C/strike%3E%3Cbr%3EEggs");
-        QTest::newRow("UTF-8 bytes") << std::vector<ListItem>{{QStringLiteral("caf\u00e9"), false}}
-                                     << body("caf%C3%A9");
+        QTest::newRow("UTF-8 bytes")
+            << std::vector<ListItem>{{QStringLiteral("caf\u00e9"), false}} << body("caf%C3%A9");
         QTest::newRow("markup and delimiters are not entities")
             << std::vector<ListItem>{{QStringLiteral("a & b < c=d?#%+"), false}}
             << body("a%20%26%20b%20%3C%20c%3Dd%3F%23%25%2B");
@@ -93,7 +94,8 @@ private Q_SLOTS:
             {QStringLiteral("list"), QStringLiteral(".pdf"), QStringLiteral("list.pdf")},
             {QStringLiteral("list.pdf"), QStringLiteral(".pdf"), QStringLiteral("list.pdf")},
             {QStringLiteral("list.PDF"), QStringLiteral(".pdf"), QStringLiteral("list.PDF.pdf")},
-            {QStringLiteral("photo.jpeg"), QStringLiteral(".jpg"), QStringLiteral("photo.jpeg.jpg")},
+            {QStringLiteral("photo.jpeg"), QStringLiteral(".jpg"),
+             QStringLiteral("photo.jpeg.jpg")},
             {QStringLiteral("a/b.jpg"), QStringLiteral(".jpg"), QStringLiteral("a/b.jpg")},
         };
         for (const auto &[name, suffix, expected] : cases)
@@ -118,11 +120,12 @@ private Q_SLOTS:
         QCOMPARE(write_pdf(QStringLiteral("list.pdf"), numbered_lines(lines)), QString());
 
         const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("list.pdf")});
-        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(pages)), qPrintable(info));
+        QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(pages)),
+                 qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-        const QString text = run(QStringLiteral("pdftotext"),
-                                 {QStringLiteral("-layout"), QStringLiteral("list.pdf"),
-                                  QStringLiteral("-")});
+        const QString text =
+            run(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), QStringLiteral("list.pdf"), QStringLiteral("-")});
         QStringList found;
         for (const QString &line : text.split(u'\n'))
             if (!line.trimmed().isEmpty())
@@ -139,8 +142,8 @@ private Q_SLOTS:
         const QStringList lines = {QStringLiteral("[X] caf\u00e9 cr\u00e8me \u00fc\u00df"),
                                    QStringLiteral("[ ] \u03b1\u03b2\u03b3 \u0434\u043e\u043c")};
         QCOMPARE(write_pdf(QStringLiteral("list.pdf"), lines), QString());
-        const QString text = run(QStringLiteral("pdftotext"), {QStringLiteral("list.pdf"),
-                                                               QStringLiteral("-")});
+        const QString text =
+            run(QStringLiteral("pdftotext"), {QStringLiteral("list.pdf"), QStringLiteral("-")});
         for (const QString &line : lines)
             QVERIFY2(text.contains(line), qPrintable(text));
         const QString fonts = run(QStringLiteral("pdffonts"), {QStringLiteral("list.pdf")});

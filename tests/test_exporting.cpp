@@ -56,10 +56,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("answer");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("written");
-        QTest::newRow("pdf suffix added") << "pdf_button" << "list" << "PDF" << "list.pdf";
-        QTest::newRow("pdf suffix kept") << "pdf_button" << "list.pdf" << "PDF" << "list.pdf";
-        QTest::newRow("jpg, other case") << "jpg_button" << "list.JPG" << "JPG" << "list.JPG.jpg";
-        QTest::newRow("jpg in a subfolder") << "jpg_button" << "sub/photo" << "JPG"
+        QTest::newRow("pdf suffix added") << "pdf_button"
+                                          << "list"
+                                          << "PDF"
+                                          << "list.pdf";
+        QTest::newRow("pdf suffix kept") << "pdf_button"
+                                         << "list.pdf"
+                                         << "PDF"
+                                         << "list.pdf";
+        QTest::newRow("jpg, other case") << "jpg_button"
+                                         << "list.JPG"
+                                         << "JPG"
+                                         << "list.JPG.jpg";
+        QTest::newRow("jpg in a subfolder") << "jpg_button"
+                                            << "sub/photo"
+                                            << "JPG"
                                             << "sub/photo.jpg";
     }
 

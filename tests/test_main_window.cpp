@@ -27,16 +27,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("background");
         QTest::addColumn<QColor>("foreground");
-        QTest::newRow("add") << "add_button" << "Add Item" << QColor(0x4C, 0xAF, 0x50)
-                             << QColor(Qt::white);
-        QTest::newRow("email") << "email_button" << "Email List" << QColor(0xBF, 0xFF, 0x40)
-                               << QColor(Qt::black);
-        QTest::newRow("pdf") << "pdf_button" << "Save as PDF" << QColor(0x80, 0xFF, 0x80)
-                             << QColor(Qt::black);
-        QTest::newRow("jpg") << "jpg_button" << "Save as JPG" << QColor(0x40, 0xFF, 0xBF)
-                             << QColor(Qt::black);
-        QTest::newRow("delete all") << "delete_all_button" << "Delete All" << QColor(0xFF, 0, 0)
-                                    << QColor(Qt::white);
+        QTest::newRow("add") << "add_button"
+                             << "Add Item" << QColor(0x4C, 0xAF, 0x50) << QColor(Qt::white);
+        QTest::newRow("email") << "email_button"
+                               << "Email List" << QColor(0xBF, 0xFF, 0x40) << QColor(Qt::black);
+        QTest::newRow("pdf") << "pdf_button"
+                             << "Save as PDF" << QColor(0x80, 0xFF, 0x80) << QColor(Qt::black);
+        QTest::newRow("jpg") << "jpg_button"
+                             << "Save as JPG" << QColor(0x40, 0xFF, 0xBF) << QColor(Qt::black);
+        QTest::newRow("delete all") << "delete_all_button"
+                                    << "Delete All" << QColor(0xFF, 0, 0) << QColor(Qt::white);
     }
 
     void button_bar()

@@ -107,8 +107,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("checklist.json"), stored);
         const RunningApp app;
 
-        QCOMPARE(app.texts(), QStringList({QStringLiteral("a"), QStringLiteral("b"),
-                                           QStringLiteral("c")}));
+        QCOMPARE(app.texts(),
+                 QStringList({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         QVERIFY(app.at<QCheckBox>(0, 0)->isChecked());
         QVERIFY(app.at<QLabel>(0, 1)->font().strikeOut());
         QVERIFY(!app.at<QCheckBox>(1, 0)->isChecked());
@@ -171,7 +171,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("checklist.json"), file_of({{0, "a", false}}));
         const RunningApp app;
         QTest::mouseClick(app.at<QCheckBox>(0, 0), Qt::LeftButton);
-        QCOMPARE(QDir::current().entryList(QDir::Files), QStringList{QStringLiteral("checklist.json")});
+        QCOMPARE(QDir::current().entryList(QDir::Files),
+                 QStringList{QStringLiteral("checklist.json")});
     }
 
     void long_list_scrolls_to_entry_field()

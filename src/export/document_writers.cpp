@@ -77,11 +77,14 @@ QString write_jpg(const QString &path, const QStringList &lines)
     if (width > largest_jpeg_side || height > largest_jpeg_side)
         return QStringLiteral("The list needs an image of %1 x %2 pixels; a JPEG image can be at "
                               "most %3 pixels each way.")
-            .arg(width).arg(height).arg(largest_jpeg_side);
+            .arg(width)
+            .arg(height)
+            .arg(largest_jpeg_side);
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
         return QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
-            .arg(width).arg(height);
+            .arg(width)
+            .arg(height);
     image.fill(Qt::white);
 
     QPainter painter(&image);

@@ -41,19 +41,18 @@ void ChecklistApp::export_list(const QString &kind, const QString &suffix,
                                QString (*write)(const QString &, const QStringList &))
 {
     bool confirmed = false;
-    const QString answer =
-        QInputDialog::getText(root, QStringLiteral("Save as ") + kind,
-                              QStringLiteral("Enter a filename:"), QLineEdit::Normal, QString(),
-                              &confirmed);
+    const QString answer = QInputDialog::getText(root, QStringLiteral("Save as ") + kind,
+                                                 QStringLiteral("Enter a filename:"),
+                                                 QLineEdit::Normal, QString(), &confirmed);
     if (!confirmed || answer.isEmpty())
         return;
 
     const QString name = with_suffix(answer, suffix);
     const QString failure = write(name, export_lines(list_items()));
     if (!failure.isEmpty()) {
-        QMessageBox::warning(root, QStringLiteral("Not Saved as ") + kind,
-                             QStringLiteral("The checklist could not be saved as %1.\n\n%2")
-                                 .arg(name, failure));
+        QMessageBox::warning(
+            root, QStringLiteral("Not Saved as ") + kind,
+            QStringLiteral("The checklist could not be saved as %1.\n\n%2").arg(name, failure));
         return;
     }
     QMessageBox::information(root, QStringLiteral("Saved as ") + kind,

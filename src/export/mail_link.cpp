@@ -18,8 +18,9 @@ QByteArray mail_link(const std::vector<ListItem> &items)
     QStringList pieces;
     pieces.reserve(qsizetype(items.size()));
     for (const ListItem &item : items)
-        pieces << (item.checked ? QStringLiteral("<strike>") + item.text + QStringLiteral("</strike>")
-                                : item.text);
-    return "mailto:?subject=" + percent_encoded(QStringLiteral("Checklist")) + "&body=" +
-           percent_encoded(pieces.join(QStringLiteral("<br>")));
+        pieces << (item.checked
+                       ? QStringLiteral("<strike>") + item.text + QStringLiteral("</strike>")
+                       : item.text);
+    return "mailto:?subject=" + percent_encoded(QStringLiteral("Checklist")) +
+           "&body=" + percent_encoded(pieces.join(QStringLiteral("<br>")));
 }

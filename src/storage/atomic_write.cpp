@@ -13,7 +13,8 @@ namespace {
 // The rename is only durable once the folder that holds the name is on disk too.
 QString sync_folder(const QString &folder)
 {
-    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd =
+        ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
         return QString::fromLocal8Bit(std::strerror(errno));
     const bool synced = ::fsync(fd) == 0;

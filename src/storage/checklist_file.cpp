@@ -32,16 +32,17 @@ bool is_valid_utf8(const QByteArray &bytes)
 
 bool is_whole_number(const std::string &name)
 {
-    return !name.empty() && std::all_of(name.begin(), name.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !name.empty() &&
+           std::all_of(name.begin(), name.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Orders decimal names of any length by value.
 bool numerically_less(const std::string &a, const std::string &b)
 {
-    const std::string_view x = std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
-    const std::string_view y = std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
+    const std::string_view x =
+        std::string_view(a).substr(std::min(a.find_first_not_of('0'), a.size()));
+    const std::string_view y =
+        std::string_view(b).substr(std::min(b.find_first_not_of('0'), b.size()));
     return x.size() != y.size() ? x.size() < y.size() : x < y;
 }
 
@@ -136,8 +137,9 @@ Decoded decode(const QByteArray &bytes)
     std::vector<Member> members = parse_members(utf8, result.problems);
     // Members named by a whole number come first, in numeric order; the others follow in file
     // order rather than being dropped.
-    const auto numbered_end = std::stable_partition(members.begin(), members.end(),
-        [](const Member &member) { return is_whole_number(member.name); });
+    const auto numbered_end =
+        std::stable_partition(members.begin(), members.end(),
+                              [](const Member &member) { return is_whole_number(member.name); });
     std::stable_sort(members.begin(), numbered_end, [](const Member &a, const Member &b) {
         return numerically_less(a.name, b.name);
     });
@@ -149,7 +151,8 @@ Decoded decode(const QByteArray &bytes)
         const QString name = display_name(member->name);
         if (member >= numbered_end)
             result.problems << QStringLiteral("Item %1 is not named by a whole number; it was put "
-                                              "at the end of the list.").arg(name);
+                                              "at the end of the list.")
+                                   .arg(name);
         const json &value = member->value;
         const auto text = value.is_object() ? value.find("text") : value.end();
         if (!value.is_object() || text == value.end() || !text->is_string()) {
@@ -160,11 +163,13 @@ Decoded decode(const QByteArray &bytes)
         const bool has_ticked_state = checked != value.end() && checked->is_boolean();
         if (!has_ticked_state)
             result.problems << QStringLiteral("Item %1 has no ticked state; it is shown "
-                                              "unticked.").arg(name);
+                                              "unticked.")
+                                   .arg(name);
         const std::size_t known_fields = checked == value.end() ? 1 : 2;
         if (value.size() > known_fields)
             result.problems << QStringLiteral("Item %1 holds more than its text and ticked "
-                                              "state; the rest is not kept.").arg(name);
+                                              "state; the rest is not kept.")
+                                   .arg(name);
         result.items.push_back({QString::fromStdString(text->get<std::string>()),
                                 has_ticked_state && checked->get<bool>()});
     }
