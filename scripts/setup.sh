@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev
     fonts-liberation2 fonts-noto-color-emoji
-    poppler-utils
+    poppler-utils desktop-file-utils appstream dpkg-dev libqt6svg6
 )
 
 missing=()

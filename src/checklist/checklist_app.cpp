@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -17,6 +18,7 @@ QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff6
 #items_frame QLabel, #items_frame QCheckBox { background: #e6ff66; }
 #button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
 #button_frame QPushButton:pressed { border-width: 2px; }
+#button_frame QPushButton:focus, QPushButton#trash_button:focus { border: 2px solid black; }
 QPushButton#add_button { background: #4CAF50; color: white; }
 QPushButton#email_button { background: #BFFF40; color: black; }
 QPushButton#pdf_button { background: #80FF80; color: black; }
@@ -41,6 +43,7 @@ ChecklistApp::ChecklistApp(QWidget *root)
 {
     root->setObjectName(QStringLiteral("root"));
     root->setWindowTitle(QStringLiteral("Checklist"));
+    root->setWindowIcon(QIcon(QStringLiteral(":/icons/" CHECKLIST_APP_ID ".svg")));
     center_window(600, 500);
     // Application-wide too, because the style sheet stops the window's font at the scroll area.
     const QFont standard_font(QStringLiteral("Arial"), 12);
@@ -101,6 +104,7 @@ void ChecklistApp::build_list_area()
     items_scroll = new QScrollArea(root);
     items_scroll->setObjectName(QStringLiteral("items_scroll"));
     items_scroll->setFrameShape(QFrame::NoFrame);
+    items_scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to whichever row has the focus
     items_scroll->setWidgetResizable(true);
 
     items_frame = new QWidget;

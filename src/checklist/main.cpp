@@ -8,6 +8,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Checklist"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
 
     const QPointer<QWidget> root = new QWidget;
     new ChecklistApp(root);

@@ -36,6 +36,7 @@ void ChecklistApp::add_click_entry()
 {
     click_entry = new QLineEdit(items_frame);
     click_entry->setObjectName(QStringLiteral("click_entry"));
+    click_entry->setAccessibleName(QStringLiteral("New item"));
     update_click_entry_position();
     connect(click_entry, &QLineEdit::returnPressed, this, &ChecklistApp::add_item);
 
@@ -85,7 +86,14 @@ void ChecklistApp::place_check_box(int row, const ItemRecord &record)
     check_box->setChecked(record.checked);
     check_box->setAccessibleName(record.label->text());
     items_grid->addWidget(check_box, row, 0);
-    connect(check_box, &QCheckBox::clicked, this,
+
+    // Tab goes through the rows in the order they are seen, then to the entry field.
+    QWidget *before = row == 0 ? delete_all_button : items[std::size_t(row) - 1].trash_button;
+    QWidget::setTabOrder(before, check_box);
+    QWidget::setTabOrder(check_box, record.trash_button);
+    QWidget::setTabOrder(record.trash_button, click_entry);
+    // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
+    connect(check_box, &QCheckBox::toggled, this,
             [this, index = record.index, label = record.label](bool checked) {
                 find_item(index)->checked = checked;
                 toggle_strike(checked, label);
@@ -113,8 +121,10 @@ void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
 void ChecklistApp::show_loaded_tick(ItemRecord &record)
 {
     record.checked = true;
-    static_cast<QCheckBox *>(items_grid->itemAtPosition(row_of(record), 0)->widget())
-        ->setChecked(true);
+    auto *check_box =
+        static_cast<QCheckBox *>(items_grid->itemAtPosition(row_of(record), 0)->widget());
+    const QSignalBlocker loading(check_box);
+    check_box->setChecked(true);
     show_ticked_look(record.label, true);
 }
 
@@ -147,5 +157,6 @@ void ChecklistApp::add_item()
     create_item(text);
     save_items();
     click_entry->clear();
+    click_entry->setFocus();
     follow_entry = true;
 }

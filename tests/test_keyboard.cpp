@@ -1,0 +1,126 @@
+#include "support.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+const QByteArray three_items = "{\"0\": {\"text\": \"a\", \"checked\": false},"
+                               " \"1\": {\"text\": \"b\", \"checked\": true},"
+                               " \"2\": {\"text\": \"c\", \"checked\": false}}";
+
+QString accessible_name(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// The accessible names of the controls that Tab reaches from the first button, once round.
+QStringList tab_chain(const RunningApp &app)
+{
+    app.root->activateWindow();
+    if (!QTest::qWaitForWindowActive(app.root))
+        return {};
+    QWidget *first = app.child("add_button");
+    first->setFocus();
+    QStringList names;
+    QWidget *focused = first;
+    do {
+        names << accessible_name(focused);
+        QTest::keyClick(focused, Qt::Key_Tab);
+        focused = QApplication::focusWidget();
+    } while (focused && focused != first && names.size() < 100);
+    return names;
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { fail_on_warnings(); }
+
+    void entry_field_keeps_the_focus()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        auto *entry = app.child<QLineEdit>("click_entry");
+        QCOMPARE(QApplication::focusWidget(), entry);
+
+        QTest::keyClicks(entry, QStringLiteral("Milk"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), entry);
+
+        QTest::keyClicks(entry, QStringLiteral("Eggs"));
+        QTest::mouseClick(app.child("add_button"), Qt::LeftButton);
+        QCOMPARE(app.texts(), QStringList({QStringLiteral("Milk"), QStringLiteral("Eggs")}));
+        QCOMPARE(QApplication::focusWidget(), entry);
+    }
+
+    void tab_follows_what_is_seen()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        const QStringList buttons = {QStringLiteral("Add Item"), QStringLiteral("Email List"),
+                                     QStringLiteral("Save as PDF"), QStringLiteral("Save as JPG"),
+                                     QStringLiteral("Delete All")};
+        const auto row = [](const char *text) {
+            return QStringList{QString::fromLatin1(text), QStringLiteral("Delete item")};
+        };
+        QCOMPARE(tab_chain(app), buttons + row("a") + row("b") + row("c") +
+                                     QStringList{QStringLiteral("New item")});
+
+        answer_next_message(QMessageBox::Yes);
+        app.at<QPushButton>(0, 2)->click();
+        QTRY_VERIFY(app.at<QCheckBox>(1, 0)->isVisible());
+        QTest::keyClicks(app.child("click_entry"), QStringLiteral("d"));
+        QTest::keyClick(app.child("click_entry"), Qt::Key_Return);
+        QTRY_VERIFY(app.at<QCheckBox>(2, 0)->isVisible());
+        QCOMPARE(tab_chain(app), buttons + row("b") + row("c") + row("d") +
+                                     QStringList{QStringLiteral("New item")});
+    }
+
+    void space_ticks_the_focused_box()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        auto *box = app.at<QCheckBox>(0, 0);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(box->isChecked());
+        QVERIFY(app.at<QLabel>(0, 1)->font().strikeOut());
+        QVERIFY(folder.read().contains("\"a\",\n        \"checked\": true"));
+    }
+
+    // A screen reader can name every control and press every button.
+    void screen_readers_reach_every_control()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QAccessibleInterface *window = QAccessible::queryAccessibleInterface(app.root);
+        QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Checklist"));
+
+        QAccessibleInterface *box = QAccessible::queryAccessibleInterface(app.at<QCheckBox>(0, 0));
+        QCOMPARE(box->role(), QAccessible::CheckBox);
+        box->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+        QVERIFY(folder.read().contains("\"a\",\n        \"checked\": true"));
+
+        QString question;
+        answer_next_message(QMessageBox::No, nullptr, &question);
+        QAccessible::queryAccessibleInterface(app.at<QPushButton>(1, 2))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QTRY_COMPARE(question, QStringLiteral("Are you sure you want to delete this item?"));
+    }
+};
+
+QTEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
