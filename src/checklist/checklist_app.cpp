@@ -16,6 +16,8 @@ namespace {
 constexpr auto style_sheet = R"(
 QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff66; border: none; }
 #items_frame QLabel, #items_frame QCheckBox { background: #e6ff66; }
+#items_frame QCheckBox { border: 2px solid transparent; }
+#items_frame QCheckBox:focus { border-color: black; }
 #button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
 #button_frame QPushButton:pressed { border-width: 2px; }
 #button_frame QPushButton:focus, QPushButton#trash_button:focus { border: 2px solid black; }
