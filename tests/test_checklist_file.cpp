@@ -106,6 +106,16 @@ private Q_SLOTS:
             << "{" + member("123456789012345678901234567890", "a") + "}" << Items{a}
             << quint64(std::numeric_limits<qint64>::max()) + 1 << 0;
 
+        QTest::newRow("NUL escapes are text")
+            << QByteArray("{\"0\": {\"text\": \"a\\u0000b\", \"checked\": true}}")
+            << Items{{QStringLiteral("a") + QChar(0) + u'b', true}} << quint64(1) << 0;
+        QTest::newRow("lone surrogates become U+FFFD")
+            << QByteArray(
+                   "{\"0\": {\"text\": \"\\ud800x\\udc00\\ud83d\\ude00\", \"checked\": false}, "
+                   "\"1\": {\"text\": \"\\\\ud800\", \"checked\": false}}")
+            << Items{{QStringLiteral("\uFFFDx\uFFFD\U0001F600"), false},
+                     {QStringLiteral("\\ud800"), false}}
+            << quint64(2) << 1;
         QTest::newRow("Latin-1") << QByteArray(
                                         "{\"0\": {\"text\": \"caf\xe9\", \"checked\": false}}")
                                  << Items{{QStringLiteral("caf\u00e9"), false}} << quint64(1) << 1;

@@ -53,6 +53,49 @@ std::uint64_t saturated_value(const std::string &name)
     return error == std::errc() ? std::min(value, index_limit) : index_limit;
 }
 
+int hex_value(const QByteArray &bytes, qsizetype at)
+{
+    if (at + 4 > bytes.size())
+        return -1;
+    bool ok = false;
+    const int value = bytes.mid(at, 4).toInt(&ok, 16);
+    return ok ? value : -1;
+}
+
+// A "\u" escape of half a surrogate pair is not valid JSON text and would stop the reader there;
+// it becomes U+FFFD so that the rest of the file is still read. Returns how many were replaced.
+int replace_lone_surrogates(QByteArray &json_text)
+{
+    const auto is_high = [](int c) { return c >= 0xd800 && c <= 0xdbff; };
+    const auto is_low = [](int c) { return c >= 0xdc00 && c <= 0xdfff; };
+    int replaced = 0;
+    bool in_string = false;
+    for (qsizetype at = 0; at < json_text.size(); ++at) {
+        const char c = json_text[at];
+        if (c == '"') {
+            in_string = !in_string;
+        } else if (in_string && c == '\\' && at + 1 < json_text.size()) {
+            if (json_text[at + 1] != 'u') {
+                ++at;
+                continue;
+            }
+            const int unit = hex_value(json_text, at + 2);
+            const bool paired = is_high(unit) && json_text.mid(at + 6, 2) == "\\u" &&
+                                is_low(hex_value(json_text, at + 8));
+            if (paired) {
+                at += 11;
+            } else if (is_high(unit) || is_low(unit)) {
+                json_text.replace(at, 6, "\\ufffd");
+                ++replaced;
+                at += 5;
+            } else {
+                ++at;
+            }
+        }
+    }
+    return replaced;
+}
+
 QString display_name(const std::string &name)
 {
     return u'"' + QString::fromStdString(name) + u'"';
@@ -134,6 +177,10 @@ Decoded decode(const QByteArray &bytes)
         utf8 = QString::fromLatin1(bytes).toUtf8();
     }
 
+    if (const int replaced = replace_lone_surrogates(utf8))
+        result.problems << QStringLiteral("%1 characters were half of a surrogate pair; each is "
+                                          "shown as \uFFFD.")
+                               .arg(replaced);
     std::vector<Member> members = parse_members(utf8, result.problems);
     // Members named by a whole number come first, in numeric order; the others follow in file
     // order rather than being dropped.
