@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -36,7 +37,8 @@ private:
 };
 
 // Answers the next modal window of type T once it opens; `answer` gets it and must close it.
-template <typename T> void answer_next_modal(std::function<void(T *)> answer)
+// The returned poll can be stopped when the window may not come.
+template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)> answer)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
@@ -48,6 +50,7 @@ template <typename T> void answer_next_modal(std::function<void(T *)> answer)
         }
     });
     poll->start();
+    return poll;
 }
 
 // The offscreen platform warns about a window feature it lacks; every other warning fails a test.
@@ -69,7 +72,6 @@ inline void fail_on_warnings()
 #include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPointer>
 
 // The program's window as a user gets it: a plain main window with the checklist built on it.
 class RunningApp {
@@ -119,10 +121,10 @@ public:
 };
 
 // Answers the next message box with `button` and hands back its title and text.
-inline void answer_next_message(QMessageBox::StandardButton button, QString *title = nullptr,
-                                QString *text = nullptr)
+inline QPointer<QTimer> answer_next_message(QMessageBox::StandardButton button,
+                                            QString *title = nullptr, QString *text = nullptr)
 {
-    answer_next_modal<QMessageBox>([=](QMessageBox *box) {
+    return answer_next_modal<QMessageBox>([=](QMessageBox *box) {
         if (title)
             *title = box->windowTitle();
         if (text)

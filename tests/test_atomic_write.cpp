@@ -8,6 +8,30 @@
 #include <csignal>
 #include <sys/resource.h>
 
+namespace {
+
+QStringList entries()
+{
+    return QDir::current().entryList(QDir::Files | QDir::Hidden);
+}
+
+// Runs one save of `size` bytes under a file size limit; returns its exit code, or -1 if the
+// limit killed it.
+int save_once(const QString &size, rlim_t limit, bool killed_by_limit)
+{
+    QProcess saver;
+    saver.setChildProcessModifier([limit, killed_by_limit] {
+        const rlimit file_size{limit, limit};
+        setrlimit(RLIMIT_FSIZE, &file_size);
+        std::signal(SIGXFSZ, killed_by_limit ? SIG_DFL : SIG_IGN);
+    });
+    saver.start(QStringLiteral(SAVE_LOOP), {QStringLiteral("list"), size, QStringLiteral("once")});
+    saver.waitForFinished();
+    return saver.exitStatus() == QProcess::NormalExit ? saver.exitCode() : -1;
+}
+
+} // namespace
+
 class TestAtomicWrite : public QObject {
     Q_OBJECT
 
@@ -60,18 +84,69 @@ private Q_SLOTS:
     {
         const WorkingFolder folder;
         folder.write(QStringLiteral("list"), "old");
-        QProcess saver;
-        saver.setChildProcessModifier([] {
-            const rlimit limit{4096, 4096};
-            setrlimit(RLIMIT_FSIZE, &limit);
-            std::signal(SIGXFSZ, SIG_IGN);
-        });
-        saver.start(QStringLiteral(SAVE_LOOP),
-                    {QStringLiteral("list"), QStringLiteral("100000"), QStringLiteral("once")});
-        QVERIFY(saver.waitForFinished());
-        QCOMPARE(saver.exitCode(), 1);
-        QVERIFY(!saver.readAllStandardError().trimmed().isEmpty());
+        QCOMPARE(save_once(QStringLiteral("100000"), 4096, false), 1);
         QCOMPARE(folder.read(QStringLiteral("list")), QByteArray("old"));
+        QCOMPARE(entries(), QStringList{QStringLiteral("list")});
+    }
+
+    // The process is killed by the file size limit at every length the new file can reach.
+    void killed_at_every_length()
+    {
+        const WorkingFolder folder;
+        const QByteArray old_bytes = "old";
+        folder.write(QStringLiteral("list"), old_bytes);
+        for (int limit = 0; limit <= 65; ++limit) {
+            save_once(QStringLiteral("64"), limit, true);
+            const QByteArray bytes = folder.read(QStringLiteral("list"));
+            QVERIFY2(bytes == old_bytes || bytes == QByteArray(64, 'a'),
+                     qPrintable(QString::number(limit)));
+            remove_interrupted_writes(QStringLiteral("list"));
+            QCOMPARE(entries(), QStringList{QStringLiteral("list")});
+            folder.write(QStringLiteral("list"), old_bytes);
+        }
+    }
+
+    // The process is killed at every call of every kind a save makes.
+    void killed_at_every_step_data()
+    {
+        QTest::addColumn<QString>("call");
+        for (const char *call :
+             {"openat", "fchmod", "write", "fdatasync", "linkat", "close", "rename", "fsync"})
+            QTest::newRow(call) << QString::fromLatin1(call);
+    }
+
+    void killed_at_every_step()
+    {
+        QFETCH(QString, call);
+        const WorkingFolder folder;
+        const QByteArray old_bytes = "old";
+        folder.write(QStringLiteral("list"), old_bytes);
+        // A stale staging file makes QSaveFile take its random temporary name as well.
+        folder.write(QStringLiteral("list.saving"), "stale");
+        int kills = 0;
+        for (int when = 1;; ++when) {
+            QProcess strace;
+            strace.start(QStringLiteral("strace"),
+                         {QStringLiteral("-f"), QStringLiteral("-qq"), QStringLiteral("-o"),
+                          QStringLiteral("/dev/null"), QStringLiteral("-e"),
+                          QStringLiteral("trace=") + call, QStringLiteral("-e"),
+                          QStringLiteral("inject=%1:signal=KILL:when=%2").arg(call).arg(when),
+                          QStringLiteral(SAVE_LOOP), QStringLiteral("list"), QStringLiteral("64"),
+                          QStringLiteral("once")});
+            QVERIFY(strace.waitForFinished());
+            const QByteArray bytes = folder.read(QStringLiteral("list"));
+            QVERIFY2(bytes == old_bytes || bytes == QByteArray(64, 'a'),
+                     qPrintable(QString::number(when)));
+            if (strace.exitStatus() == QProcess::NormalExit && strace.exitCode() == 0)
+                break;
+            ++kills;
+            remove_interrupted_writes(QStringLiteral("list"));
+            QCOMPARE(entries(), QStringList{QStringLiteral("list")});
+            folder.write(QStringLiteral("list"), old_bytes);
+            folder.write(QStringLiteral("list.saving"), "stale");
+        }
+        QVERIFY(kills > 0);
+        qInfo("%d kills at %s", kills, qPrintable(call));
     }
 
     // Whenever the process dies, the file holds one whole version.

@@ -1,14 +1,32 @@
 #include "storage/atomic_write.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
+
+// QSaveFile names its temporary file after its target with a random suffix, which after a crash
+// can't be told apart from a file of the user's. So it writes to a name of our own, which is then
+// renamed over the real file, and which start-up may clear away.
+const QString staging_suffix = QStringLiteral(".saving");
+
+QString reason_of(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+QString real_path(const QString &path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
 
 // The rename is only durable once the folder that holds the name is on disk too.
 QString sync_folder(const QString &folder)
@@ -16,33 +34,64 @@ QString sync_folder(const QString &folder)
     const int fd =
         ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
+        return reason_of(errno);
     const bool synced = ::fsync(fd) == 0;
     const int sync_error = errno;
     ::close(fd);
-    return synced ? QString() : QString::fromLocal8Bit(std::strerror(sync_error));
+    return synced ? QString() : reason_of(sync_error);
+}
+
+QString write_staging_file(const QString &staging, const QString &target, const QByteArray &bytes)
+{
+    // QSaveFile::commit() neither looks at a failed flush nor at a failed sync, so the writes go
+    // unbuffered and the sync is done and checked here.
+    QSaveFile file(staging);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return file.errorString();
+    const auto fail = [&file](const QString &reason) {
+        file.cancelWriting();
+        return reason;
+    };
+    if (QFile::exists(target) && !file.setPermissions(QFile::permissions(target)))
+        return fail(file.errorString());
+    // A short write is not an error to QFile; writing the rest gives the reason.
+    for (qsizetype written = 0; written < bytes.size();) {
+        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+        if (count <= 0)
+            return fail(file.errorString());
+        written += count;
+    }
+    if (::fdatasync(file.handle()) != 0)
+        return fail(reason_of(errno));
+    return file.commit() ? QString() : file.errorString();
 }
 
 } // namespace
 
 QString write_file_atomically(const QString &path, const QByteArray &bytes)
 {
-    // QSaveFile writes a temporary file beside the target, syncs it and renames it over the
-    // target; it follows a symbolic link and refuses a folder.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    // A short write is not an error to QFile; writing the rest gives the reason.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            return reason;
-        }
-        written += count;
+    const QString target = real_path(path);
+    if (QFileInfo(target).isDir())
+        return QStringLiteral("It is a folder.");
+
+    const QString staging = target + staging_suffix;
+    if (QString failure = write_staging_file(staging, target, bytes); !failure.isEmpty())
+        return failure;
+    if (std::rename(QFile::encodeName(staging).constData(),
+                    QFile::encodeName(target).constData()) != 0) {
+        const int error = errno;
+        QFile::remove(staging);
+        return reason_of(error);
     }
-    if (!file.commit())
-        return file.errorString();
-    return sync_folder(QFileInfo(QFileInfo(path).canonicalFilePath()).absolutePath());
+    return sync_folder(QFileInfo(target).absolutePath());
+}
+
+void remove_interrupted_writes(const QString &path)
+{
+    const QFileInfo target(real_path(path));
+    const QString staging = target.fileName() + staging_suffix;
+    QDir folder = target.absoluteDir();
+    for (const QString &name : folder.entryList({staging, staging + QStringLiteral(".??????")},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(name);
 }

@@ -52,6 +52,7 @@ void ChecklistApp::save_items()
 
 void ChecklistApp::load_items()
 {
+    remove_interrupted_writes(checklist_path);
     QFile file(checklist_path);
     if (file.exists()) {
         QByteArray bytes;
