@@ -14,7 +14,7 @@ std::vector<ListItem> ChecklistApp::list_items() const
     std::vector<ListItem> list;
     list.reserve(items.size());
     for (const ItemRecord &record : items)
-        list.push_back({record.label->text(), record.checked});
+        list.push_back({item_text(record.label), record.checked});
     return list;
 }
 

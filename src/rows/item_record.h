@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 #include <cstdint>
 
 class QLabel;
@@ -12,3 +14,8 @@ struct ItemRecord {
     bool checked = false;
     QPushButton *trash_button = nullptr;
 };
+
+// A label shows at most a screenful of its item's text, because laying out a line of millions of
+// characters takes minutes; the whole text stays with the label all the same.
+void set_item_text(QLabel *label, const QString &text);
+QString item_text(const QLabel *label);

@@ -25,12 +25,31 @@ void show_ticked_look(QLabel *label, bool ticked)
     label->setFont(font);
 }
 
+constexpr qsizetype longest_shown_text = 500;
+constexpr auto whole_text = "item_text";
+
 void place_label(QGridLayout *grid, QLabel *label, int row)
 {
     grid->addWidget(label, row, 1, Qt::AlignLeft);
 }
 
 } // namespace
+
+void set_item_text(QLabel *label, const QString &text)
+{
+    if (text.size() <= longest_shown_text) {
+        label->setText(text);
+        return;
+    }
+    label->setText(text.first(longest_shown_text) + u'\u2026');
+    label->setProperty(whole_text, text);
+}
+
+QString item_text(const QLabel *label)
+{
+    const QVariant whole = label->property(whole_text);
+    return whole.isValid() ? whole.toString() : label->text();
+}
 
 void ChecklistApp::add_click_entry()
 {
@@ -62,8 +81,9 @@ void ChecklistApp::create_item(const QString &text)
     const std::uint64_t index = item_counter;
     const int row = int(items.size());
 
-    auto *label = new QLabel(text, items_frame);
+    auto *label = new QLabel(items_frame);
     label->setTextFormat(Qt::PlainText);
+    set_item_text(label, text);
     label->setContentsMargins(10, 5, 10, 5);
     place_label(items_grid, label, row);
 

@@ -26,7 +26,7 @@ void ChecklistApp::save_items()
     std::vector<checklist_file::StoredItem> stored;
     stored.reserve(items.size());
     for (const ItemRecord &record : items)
-        stored.push_back({record.index, record.label->text(), record.checked});
+        stored.push_back({record.index, item_text(record.label), record.checked});
 
     QString failure;
     if (!unreadable_original.isEmpty()) {
