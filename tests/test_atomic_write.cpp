@@ -117,6 +117,9 @@ private Q_SLOTS:
 
     void killed_at_every_step()
     {
+#ifdef CHECKLIST_SANITIZE
+        QSKIP("The sanitizer runtime's own calls outnumber the save's by far");
+#endif
         QFETCH(QString, call);
         const WorkingFolder folder;
         const QByteArray old_bytes = "old";

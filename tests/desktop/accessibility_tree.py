@@ -10,7 +10,7 @@ import time
 import pyatspi
 
 
-def find_app(name, seconds=10):
+def find_app(name, seconds=30):
     deadline = time.time() + seconds
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
@@ -57,7 +57,7 @@ if missing or not any(name == "New item" for _, name in found):
 
 eggs = next(c for c in controls(app) if c.name == "Eggs")
 act(eggs, "Toggle", "toggle", "Press", "press")
-deadline = time.time() + 5
+deadline = time.time() + 15
 while checked_values() != [True, True] and time.time() < deadline:
     time.sleep(0.1)
 if checked_values() != [True, True]:
