@@ -53,16 +53,17 @@ template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)
     return poll;
 }
 
-// The offscreen platform warns about a window feature it lacks; every other warning fails a test.
+// The offscreen platform warns about a window feature it lacks; every other warning fails the
+// test function. Called before each one, since Qt Test forgets the rule after each.
 inline void fail_on_warnings()
 {
     static QtMessageHandler next = nullptr;
-    next = qInstallMessageHandler(
-        [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-            if (message.contains(QLatin1StringView("propagateSizeHints")))
-                return;
-            next(type, context, message);
-        });
+    if (!next)
+        next = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (!message.contains(QLatin1StringView("propagateSizeHints")))
+                    next(type, context, message);
+            });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
 }
 

@@ -37,7 +37,7 @@ class TestAddItemDialog : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void dialog_looks_as_asked()
     {

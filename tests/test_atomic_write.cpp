@@ -36,7 +36,7 @@ class TestAtomicWrite : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void replaces_whole_file()
     {

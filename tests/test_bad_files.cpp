@@ -18,7 +18,7 @@ class TestBadFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void starts_on_any_file_data()
     {

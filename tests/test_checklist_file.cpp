@@ -15,7 +15,7 @@ class TestChecklistFile : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void encode_layout_data()
     {

@@ -42,7 +42,7 @@ class TestDeleting : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void delete_middle_row()
     {

@@ -43,7 +43,7 @@ class TestExportFormats : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void mail_link_data()
     {

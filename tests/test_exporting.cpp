@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include <QDesktopServices>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -48,7 +49,7 @@ class TestExporting : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void export_confirms_with_final_name_data()
     {
@@ -149,12 +150,96 @@ private Q_SLOTS:
         QCOMPARE(folder.read(), two_items);
     }
 
+    void odd_export_names_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("300 characters") << QString(300, u'a') << false;
+        QTest::newRow("odd characters")
+            << QStringLiteral("my list *?\"'<>|;&$(x) \u00e9\U0001F600\tend") << true;
+        QTest::newRow("a line break") << QStringLiteral("two\nlines") << true;
+        QTest::newRow("dots only") << QStringLiteral("..") << true;
+        QTest::newRow("the folder itself") << QStringLiteral(".") << true;
+    }
+
+    // Either the file is written under exactly that name, or the user is told why not.
+    void odd_export_names()
+    {
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), two_items);
+        const RunningApp app;
+        for (const char *button : {"pdf_button", "jpg_button"}) {
+            QString title;
+            answer_prompt(answer);
+            answer_next_message(QMessageBox::Ok, &title);
+            app.child<QPushButton>(button)->click();
+            const QString suffix =
+                button[0] == 'p' ? QStringLiteral(".pdf") : QStringLiteral(".jpg");
+            QCOMPARE(title.startsWith(QLatin1StringView("Saved as")), saved);
+            QCOMPARE(QFileInfo(answer + suffix).isFile(), saved);
+        }
+        QStringList entries = QDir::current().entryList(QDir::Files | QDir::Hidden);
+        entries.removeAll(QStringLiteral("checklist.json"));
+        QCOMPARE(entries.size(), saved ? 2 : 0);
+    }
+
+    void every_control_character_exports()
+    {
+        const WorkingFolder folder;
+        QByteArray list = "{";
+        for (int c = 1; c < 0x20; ++c) {
+            list += "\"" + QByteArray::number(c) + "\": {\"text\": \"a\\u" +
+                    QByteArray::number(c, 16).rightJustified(4, '0') +
+                    "b\", \"checked\": " + (c % 2 ? "true" : "false") + "},";
+        }
+        list += "\"99\": {\"text\": \"\\u007f\", \"checked\": false}}";
+        folder.write(QStringLiteral("checklist.json"), list);
+        const RunningApp app;
+
+        MailProgram mail;
+        app.child<QPushButton>("email_button")->click();
+        QCOMPARE(mail.opened.size(), 1);
+        QVERIFY(mail.opened.first().contains("a%01b"));
+        QVERIFY(mail.opened.first().contains("a%1Fb"));
+        QVERIFY(mail.opened.first().endsWith("%7F"));
+
+        for (const char *button : {"pdf_button", "jpg_button"}) {
+            QString title;
+            answer_prompt(QStringLiteral("controls"));
+            answer_next_message(QMessageBox::Ok, &title);
+            app.child<QPushButton>(button)->click();
+            QVERIFY(title.startsWith(QLatin1StringView("Saved as")));
+        }
+    }
+
+    // A long list reaches the mail program whole.
+    void email_with_ten_thousand_items()
+    {
+        const WorkingFolder folder;
+        QByteArray list = "{";
+        for (int n = 0; n < 10000; ++n)
+            list += "\"" + QByteArray::number(n) + "\": {\"text\": \"Item number " +
+                    QByteArray::number(n) + "\", \"checked\": " + (n % 3 ? "false" : "true") + "},";
+        list.back() = '}';
+        folder.write(QStringLiteral("checklist.json"), list);
+        const RunningApp app;
+        MailProgram mail;
+        app.child<QPushButton>("email_button")->click();
+        QCOMPARE(mail.opened.size(), 1);
+        QCOMPARE(mail.opened.first().count("%3Cbr%3E"), 9999);
+        QVERIFY(mail.opened.first().endsWith("%3Cstrike%3EItem%20number%209999%3C/strike%3E"));
+    }
+
     void email_without_mail_program_warns()
     {
         const WorkingFolder folder;
         const RunningApp app;
         QString title;
         answer_next_message(QMessageBox::Ok, &title);
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("does not support .*openUrl")));
         app.child<QPushButton>("email_button")->click();
         QCOMPARE(title, QStringLiteral("No Mail Program"));
     }

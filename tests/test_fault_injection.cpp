@@ -114,7 +114,7 @@ class TestFaultInjection : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void every_failing_call_data()
     {

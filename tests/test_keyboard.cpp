@@ -40,7 +40,7 @@ class TestKeyboard : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void entry_field_keeps_the_focus()
     {

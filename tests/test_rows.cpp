@@ -35,7 +35,7 @@ class TestRows : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { fail_on_warnings(); }
+    void init() { fail_on_warnings(); }
 
     void add_from_entry_field_data()
     {

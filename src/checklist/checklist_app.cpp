@@ -111,11 +111,23 @@ void ChecklistApp::build_list_area()
 
     items_frame = new QWidget;
     items_frame->setObjectName(QStringLiteral("items_frame"));
+    build_grid();
+    items_scroll->setWidget(items_frame);
+}
+
+void ChecklistApp::build_grid()
+{
     items_grid = new QGridLayout(items_frame);
     items_grid->setContentsMargins(0, 0, 0, 0);
     items_grid->setSpacing(0);
     items_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    items_scroll->setWidget(items_frame);
+}
+
+// Takes every widget out of the grid at once; one by one costs a search of the grid each.
+void ChecklistApp::clear_grid()
+{
+    delete items_grid;
+    build_grid();
 }
 
 void ChecklistApp::center_window(int width, int height)

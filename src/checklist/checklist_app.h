@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <vector>
 
+class QCheckBox;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -55,13 +56,16 @@ private:
     void build_list_area();
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
-    void place_check_box(int row, const ItemRecord &record);
+    void build_grid();
+    void clear_grid();
+    QCheckBox *add_row(const QString &text);
+    QCheckBox *place_check_box(int row, const ItemRecord &record);
     void discard_row_widgets(const ItemRecord &record);
     void discard_check_boxes();
     std::vector<ListItem> list_items() const;
     void export_list(const QString &kind, const QString &suffix,
                      QString (*write)(const QString &, const QStringList &));
-    void show_loaded_tick(ItemRecord &record);
+    void show_loaded_tick(ItemRecord &record, QCheckBox *check_box);
     int row_of(const ItemRecord &record) const;
     ItemRecord *find_item(std::uint64_t index);
     void report_unreadable_file(const QStringList &problems);

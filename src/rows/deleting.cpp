@@ -33,6 +33,7 @@ void ChecklistApp::delete_all_items()
     if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
         for (const ItemRecord &record : items)
             discard_row_widgets(record);
+        clear_grid();
         discard_check_boxes();
         items.clear();
         save_items();
@@ -40,10 +41,11 @@ void ChecklistApp::delete_all_items()
     update_click_entry_position();
 }
 
+// The grid lets go of them when it is laid anew.
 void ChecklistApp::discard_row_widgets(const ItemRecord &record)
 {
-    items_grid->removeWidget(record.label);
-    items_grid->removeWidget(record.trash_button);
+    record.label->hide();
+    record.trash_button->hide();
     // Later, because the delete button may be the sender of the click being handled.
     record.label->deleteLater();
     record.trash_button->deleteLater();

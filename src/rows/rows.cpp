@@ -74,9 +74,19 @@ void ChecklistApp::update_click_entry_position()
 {
     items_grid->removeWidget(click_entry);
     items_grid->addWidget(click_entry, int(items.size()), 1, Qt::AlignLeft);
+    // New rows join the end of the Tab order; the entry field stays after them.
+    if (!items.empty())
+        QWidget::setTabOrder(items.back().trash_button, click_entry);
 }
 
 void ChecklistApp::create_item(const QString &text)
+{
+    add_row(text);
+    update_click_entry_position();
+}
+
+// A row without the move of the entry field, which loading does once after all its rows.
+QCheckBox *ChecklistApp::add_row(const QString &text)
 {
     const std::uint64_t index = item_counter;
     const int row = int(items.size());
@@ -87,37 +97,35 @@ void ChecklistApp::create_item(const QString &text)
     label->setContentsMargins(10, 5, 10, 5);
     place_label(items_grid, label, row);
 
-    auto *trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), items_frame);
-    trash_button->setObjectName(QStringLiteral("trash_button"));
-    trash_button->setToolTip(QStringLiteral("Delete item"));
-    trash_button->setAccessibleName(QStringLiteral("Delete item"));
-    items_grid->addWidget(trash_button, row, 2);
-    connect(trash_button, &QPushButton::clicked, this, [this, index] { delete_item(index); });
+    items.push_back({index, label, false, nullptr});
+    ItemRecord &record = items.back();
+    // Made before the delete button, so that Tab meets them in the order they are seen.
+    QCheckBox *check_box = place_check_box(row, record);
 
-    items.push_back({index, label, false, trash_button});
-    place_check_box(row, items.back());
+    record.trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), items_frame);
+    record.trash_button->setObjectName(QStringLiteral("trash_button"));
+    record.trash_button->setToolTip(QStringLiteral("Delete item"));
+    record.trash_button->setAccessibleName(QStringLiteral("Delete item"));
+    items_grid->addWidget(record.trash_button, row, 2);
+    connect(record.trash_button, &QPushButton::clicked, this,
+            [this, index] { delete_item(index); });
     ++item_counter;
-    update_click_entry_position();
+    return check_box;
 }
 
-void ChecklistApp::place_check_box(int row, const ItemRecord &record)
+QCheckBox *ChecklistApp::place_check_box(int row, const ItemRecord &record)
 {
     auto *check_box = new QCheckBox(items_frame);
     check_box->setChecked(record.checked);
     check_box->setAccessibleName(record.label->text());
     items_grid->addWidget(check_box, row, 0);
-
-    // Tab goes through the rows in the order they are seen, then to the entry field.
-    QWidget *before = row == 0 ? delete_all_button : items[std::size_t(row) - 1].trash_button;
-    QWidget::setTabOrder(before, check_box);
-    QWidget::setTabOrder(check_box, record.trash_button);
-    QWidget::setTabOrder(record.trash_button, click_entry);
     // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
     connect(check_box, &QCheckBox::toggled, this,
             [this, index = record.index, label = record.label](bool checked) {
                 find_item(index)->checked = checked;
                 toggle_strike(checked, label);
             });
+    return check_box;
 }
 
 int ChecklistApp::row_of(const ItemRecord &record) const
@@ -138,11 +146,9 @@ void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
     save_items();
 }
 
-void ChecklistApp::show_loaded_tick(ItemRecord &record)
+void ChecklistApp::show_loaded_tick(ItemRecord &record, QCheckBox *check_box)
 {
     record.checked = true;
-    auto *check_box =
-        static_cast<QCheckBox *>(items_grid->itemAtPosition(row_of(record), 0)->widget());
     const QSignalBlocker loading(check_box);
     check_box->setChecked(true);
     show_ticked_look(record.label, true);
@@ -150,10 +156,7 @@ void ChecklistApp::show_loaded_tick(ItemRecord &record)
 
 void ChecklistApp::refresh_items()
 {
-    for (const ItemRecord &record : items) {
-        items_grid->removeWidget(record.label);
-        items_grid->removeWidget(record.trash_button);
-    }
+    clear_grid();
     discard_check_boxes();
     for (int row = 0; row < int(items.size()); ++row) {
         const ItemRecord &record = items[std::size_t(row)];
@@ -162,7 +165,11 @@ void ChecklistApp::refresh_items()
         record.trash_button->style()->unpolish(record.trash_button);
         record.trash_button->style()->polish(record.trash_button);
         items_grid->addWidget(record.trash_button, row, 2);
-        place_check_box(row, record);
+        // The new check box joins the end of the Tab order; it goes back before its button.
+        QCheckBox *check_box = place_check_box(row, record);
+        QWidget *before = row == 0 ? delete_all_button : items[std::size_t(row) - 1].trash_button;
+        QWidget::setTabOrder(before, check_box);
+        QWidget::setTabOrder(check_box, record.trash_button);
     }
     update_click_entry_position();
 }

@@ -64,9 +64,9 @@ void ChecklistApp::load_items()
 
         const checklist_file::Decoded decoded = checklist_file::decode(bytes);
         for (const checklist_file::LoadedItem &loaded : decoded.items) {
-            create_item(loaded.text);
+            QCheckBox *check_box = add_row(loaded.text);
             if (loaded.checked)
-                show_loaded_tick(items.back());
+                show_loaded_tick(items.back(), check_box);
         }
         item_counter = decoded.next_index;
         problems << decoded.problems;
