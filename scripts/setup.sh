@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config clang-format
+    cmake g++ make pkg-config clang-format libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
     nlohmann-json3-dev
     fonts-liberation2 fonts-noto-color-emoji

@@ -67,7 +67,7 @@ private Q_SLOTS:
                                 "\"checked\": true\n    }\n}");
         QCOMPARE(left_spacing(app.at<QPushButton>(1, 2)), 5);
 
-        // A new check box still ticks its row; a row added now has the narrow spacing again.
+        // The check box still ticks its row; a row added now has the narrow spacing again.
         QTRY_VERIFY(app.at<QCheckBox>(1, 0)->isVisible());
         QTest::mouseClick(app.at<QCheckBox>(1, 0), Qt::LeftButton);
         QVERIFY(folder.read().contains("\"c\",\n        \"checked\": false"));

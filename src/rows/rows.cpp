@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <QStyle>
 
+#include <QHash>
+
 #include <algorithm>
 
 namespace {
@@ -27,10 +29,18 @@ void show_ticked_look(QLabel *label, bool ticked)
 
 constexpr qsizetype longest_shown_text = 500;
 constexpr auto whole_text = "item_text";
+constexpr auto item_index = "item_index";
 
 void place_label(QGridLayout *grid, QLabel *label, int row)
 {
     grid->addWidget(label, row, 1, Qt::AlignLeft);
+}
+
+// A widget that was laid out before is first searched for in the whole new grid, to take it out
+// of there; it isn't in it, as the grid is new.
+void forget_old_grid(QWidget *widget)
+{
+    widget->setAttribute(Qt::WA_LaidOut, false);
 }
 
 } // namespace
@@ -116,6 +126,7 @@ QCheckBox *ChecklistApp::add_row(const QString &text)
 QCheckBox *ChecklistApp::place_check_box(int row, const ItemRecord &record)
 {
     auto *check_box = new QCheckBox(items_frame);
+    check_box->setProperty(item_index, QVariant::fromValue(record.index));
     check_box->setChecked(record.checked);
     check_box->setAccessibleName(record.label->text());
     items_grid->addWidget(check_box, row, 0);
@@ -156,21 +167,31 @@ void ChecklistApp::show_loaded_tick(ItemRecord &record, QCheckBox *check_box)
 
 void ChecklistApp::refresh_items()
 {
+    // Each remaining row keeps its check box: making new ones means reordering the Tab chain
+    // box by box, and each step of that walks the whole chain.
+    QHash<std::uint64_t, QCheckBox *> check_boxes;
+    for (QCheckBox *check_box : items_frame->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly))
+        check_boxes.insert(check_box->property(item_index).toULongLong(), check_box);
+
     clear_grid();
-    discard_check_boxes();
     for (int row = 0; row < int(items.size()); ++row) {
         const ItemRecord &record = items[std::size_t(row)];
+        QCheckBox *check_box = check_boxes.take(record.index);
+        for (QWidget *widget :
+             {static_cast<QWidget *>(record.label), static_cast<QWidget *>(record.trash_button),
+              static_cast<QWidget *>(check_box)})
+            forget_old_grid(widget);
         place_label(items_grid, record.label, row);
-        record.trash_button->setProperty("relaid", true);
-        record.trash_button->style()->unpolish(record.trash_button);
-        record.trash_button->style()->polish(record.trash_button);
+        if (!record.trash_button->property("relaid").toBool()) {
+            record.trash_button->setProperty("relaid", true);
+            record.trash_button->style()->unpolish(record.trash_button);
+            record.trash_button->style()->polish(record.trash_button);
+        }
         items_grid->addWidget(record.trash_button, row, 2);
-        // The new check box joins the end of the Tab order; it goes back before its button.
-        QCheckBox *check_box = place_check_box(row, record);
-        QWidget *before = row == 0 ? delete_all_button : items[std::size_t(row) - 1].trash_button;
-        QWidget::setTabOrder(before, check_box);
-        QWidget::setTabOrder(check_box, record.trash_button);
+        items_grid->addWidget(check_box, row, 0);
     }
+    // What is left belonged to deleted rows.
+    qDeleteAll(check_boxes);
     update_click_entry_position();
 }
 

@@ -1,0 +1,269 @@
+// Speed of the checklist as a user feels it, each next to the floor of the same work done by the
+// bare toolkit or library.
+#include "checklist/checklist_app.h"
+#include "export/document_writers.h"
+#include "export/export_lines.h"
+#include "export/mail_link.h"
+#include "storage/atomic_write.h"
+#include "storage/checklist_file.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QGridLayout>
+#include <QImage>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+
+namespace {
+
+std::vector<checklist_file::StoredItem> stored_items(int count)
+{
+    std::vector<checklist_file::StoredItem> items;
+    for (int n = 0; n < count; ++n)
+        items.push_back({std::uint64_t(n), QStringLiteral("Item number %1").arg(n), n % 3 == 0});
+    return items;
+}
+
+std::vector<ListItem> list_items(int count)
+{
+    std::vector<ListItem> items;
+    for (const auto &item : stored_items(count))
+        items.push_back({item.text, item.checked});
+    return items;
+}
+
+// A fresh working folder holding a checklist of `count` items.
+struct Folder {
+    explicit Folder(int count)
+    {
+        QDir::setCurrent(folder.path());
+        QFile file(QStringLiteral("checklist.json"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(checklist_file::encode(stored_items(count)));
+    }
+    QTemporaryDir folder;
+};
+
+// Runs the open probe and takes its time to the first painted window and its peak memory.
+void run_probe(benchmark::State &state, const QStringList &arguments, int items)
+{
+    const Folder folder(items);
+    double peak_kb = 0;
+    for (auto _ : state) {
+        QProcess probe;
+        probe.start(QStringLiteral(OPEN_PROBE), arguments);
+        probe.waitForFinished(60000);
+        const QList<QByteArray> fields = probe.readAllStandardOutput().trimmed().split(' ');
+        if (fields.size() != 2) {
+            state.SkipWithError("the probe did not report");
+            return;
+        }
+        state.SetIterationTime(fields[0].toDouble() / 1000);
+        peak_kb = std::max(peak_kb, fields[1].toDouble());
+    }
+    state.counters["peak_MB"] = peak_kb / 1024;
+}
+
+void open_checklist(benchmark::State &state)
+{
+    run_probe(state, {QStringLiteral("app")}, int(state.range(0)));
+}
+BENCHMARK(open_checklist)
+    ->Arg(0)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void floor_open_bare_window(benchmark::State &state)
+{
+    run_probe(state, {QStringLiteral("window")}, 0);
+}
+BENCHMARK(floor_open_bare_window)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void floor_open_bare_grid(benchmark::State &state)
+{
+    run_probe(state, {QStringLiteral("grid"), QString::number(state.range(0))}, 0);
+}
+BENCHMARK(floor_open_bare_grid)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The running program with `count` items, shown.
+struct Running {
+    explicit Running(int count)
+        : folder(count)
+    {
+        new ChecklistApp(root);
+        root->show();
+        QCoreApplication::processEvents();
+    }
+    ~Running() { delete root; }
+    template <typename T> T *child(const char *name) const
+    {
+        return root->findChild<T *>(QLatin1StringView(name));
+    }
+    QGridLayout *grid() const
+    {
+        return static_cast<QGridLayout *>(child<QWidget>("items_frame")->layout());
+    }
+
+    Folder folder;
+    QWidget *root = new QWidget;
+};
+
+// Answers the question that the next click opens with Yes, as soon as it shows.
+void answer_yes()
+{
+    QTimer::singleShot(0, [] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+            box->button(QMessageBox::Yes)->click();
+    });
+}
+
+void tick(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    auto *box = static_cast<QCheckBox *>(app.grid()->itemAtPosition(0, 0)->widget());
+    for (auto _ : state)
+        box->click();
+}
+BENCHMARK(tick)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void add(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    auto *entry = app.child<QLineEdit>("click_entry");
+    for (auto _ : state) {
+        entry->setText(QStringLiteral("New item"));
+        Q_EMIT entry->returnPressed();
+    }
+}
+BENCHMARK(add)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void delete_one(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    for (auto _ : state) {
+        auto *trash = static_cast<QPushButton *>(app.grid()->itemAtPosition(0, 2)->widget());
+        answer_yes();
+        trash->click();
+        state.PauseTiming();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(delete_one)->Arg(1000)->Arg(10000)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+void delete_all(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto app = std::make_unique<Running>(int(state.range(0)));
+        state.ResumeTiming();
+        answer_yes();
+        app->child<QPushButton>("delete_all_button")->click();
+        state.PauseTiming();
+    }
+}
+BENCHMARK(delete_all)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void floor_atomic_rewrite(benchmark::State &state)
+{
+    const Folder folder(0);
+    const QByteArray bytes = checklist_file::encode(stored_items(int(state.range(0))));
+    for (auto _ : state)
+        write_file_atomically(QStringLiteral("checklist.json"), bytes);
+}
+BENCHMARK(floor_atomic_rewrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void encode(benchmark::State &state)
+{
+    const auto items = stored_items(int(state.range(0)));
+    qsizetype size = 0;
+    for (auto _ : state)
+        size = checklist_file::encode(items).size();
+    state.SetBytesProcessed(state.iterations() * size);
+}
+BENCHMARK(encode)->Arg(10)->Arg(1000)->Arg(100000);
+
+void decode(benchmark::State &state)
+{
+    const QByteArray bytes = checklist_file::encode(stored_items(int(state.range(0))));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(checklist_file::decode(bytes));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(decode)->Arg(10)->Arg(1000)->Arg(100000);
+
+void floor_copy_bytes(benchmark::State &state)
+{
+    const QByteArray bytes = checklist_file::encode(stored_items(int(state.range(0))));
+    QByteArray copy(bytes.size(), Qt::Uninitialized);
+    for (auto _ : state) {
+        std::memcpy(copy.data(), bytes.constData(), std::size_t(bytes.size()));
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+BENCHMARK(floor_copy_bytes)->Arg(10)->Arg(1000)->Arg(100000);
+
+void jpeg(benchmark::State &state)
+{
+    const Folder folder(0);
+    const QStringList lines = export_lines(list_items(int(state.range(0))));
+    for (auto _ : state)
+        write_jpg(QStringLiteral("list.jpg"), lines);
+}
+BENCHMARK(jpeg)->Arg(40)->Unit(benchmark::kMillisecond);
+
+void floor_jpeg_blank(benchmark::State &state)
+{
+    const Folder folder(0);
+    for (auto _ : state) {
+        QImage image(3840, 2160, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        image.save(QStringLiteral("blank.jpg"), "JPG", 95);
+    }
+}
+BENCHMARK(floor_jpeg_blank)->Unit(benchmark::kMillisecond);
+
+void pdf(benchmark::State &state)
+{
+    const Folder folder(0);
+    const QStringList lines = export_lines(list_items(int(state.range(0))));
+    for (auto _ : state)
+        write_pdf(QStringLiteral("list.pdf"), lines);
+}
+BENCHMARK(pdf)->Arg(10)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+void mail(benchmark::State &state)
+{
+    const auto items = list_items(int(state.range(0)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(mail_link(items));
+}
+BENCHMARK(mail)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

@@ -1,0 +1,80 @@
+// Starts, shows one window and reports, once it is first painted, the milliseconds since the
+// process started and the peak memory in kilobytes. Modes: "app" (the checklist in the current
+// folder), "window" (a bare Qt window) and "grid N" (N bare rows of check box, label and button).
+#include "checklist/checklist_app.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+double milliseconds_since_process_start()
+{
+    // Field 22 of /proc/self/stat is the start time in clock ticks since boot.
+    FILE *stat = std::fopen("/proc/self/stat", "r");
+    unsigned long long start_ticks = 0;
+    if (stat) {
+        char buffer[1024];
+        const size_t size = std::fread(buffer, 1, sizeof buffer - 1, stat);
+        buffer[size] = 0;
+        std::fclose(stat);
+        const char *field = std::strrchr(buffer, ')');
+        for (int n = 2; field && n < 22; ++n)
+            field = std::strchr(field + 1, ' ');
+        if (field)
+            start_ticks = std::strtoull(field + 1, nullptr, 10);
+    }
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    const double now_ms = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    return now_ms - start_ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+class FirstPaint : public QObject {
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            rusage usage{};
+            getrusage(RUSAGE_SELF, &usage);
+            std::printf("%.1f %ld\n", milliseconds_since_process_start(), usage.ru_maxrss);
+            std::fflush(stdout);
+            std::_Exit(0);
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    const QByteArray mode = argc > 1 ? argv[1] : "app";
+    auto *root = new QWidget;
+    if (mode == "app") {
+        new ChecklistApp(root);
+    } else if (mode == "grid") {
+        auto *grid = new QGridLayout(root);
+        const int rows = argc > 2 ? std::atoi(argv[2]) : 0;
+        for (int row = 0; row < rows; ++row) {
+            grid->addWidget(new QCheckBox(root), row, 0);
+            grid->addWidget(new QLabel(QStringLiteral("Item number %1").arg(row), root), row, 1);
+            grid->addWidget(new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), root), row, 2);
+        }
+    }
+    root->resize(600, 500);
+    FirstPaint first_paint;
+    root->installEventFilter(&first_paint);
+    root->show();
+    return QApplication::exec();
+}
