@@ -171,11 +171,13 @@ void delete_all(benchmark::State &state)
 {
     for (auto _ : state) {
         state.PauseTiming();
-        const auto app = std::make_unique<Running>(int(state.range(0)));
+        auto app = std::make_unique<Running>(int(state.range(0)));
         state.ResumeTiming();
         answer_yes();
         app->child<QPushButton>("delete_all_button")->click();
         state.PauseTiming();
+        app.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(delete_all)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
