@@ -53,6 +53,5 @@ void ChecklistApp::discard_row_widgets(const ItemRecord &record)
 
 void ChecklistApp::discard_check_boxes()
 {
-    for (QCheckBox *check_box : items_frame->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly))
-        delete check_box;
+    qDeleteAll(items_frame->findChildren<QCheckBox *>(Qt::FindDirectChildrenOnly));
 }

@@ -177,10 +177,9 @@ void ChecklistApp::refresh_items()
     for (int row = 0; row < int(items.size()); ++row) {
         const ItemRecord &record = items[std::size_t(row)];
         QCheckBox *check_box = check_boxes.take(record.index);
-        for (QWidget *widget :
-             {static_cast<QWidget *>(record.label), static_cast<QWidget *>(record.trash_button),
-              static_cast<QWidget *>(check_box)})
-            forget_old_grid(widget);
+        forget_old_grid(record.label);
+        forget_old_grid(record.trash_button);
+        forget_old_grid(check_box);
         place_label(items_grid, record.label, row);
         if (!record.trash_button->property("relaid").toBool()) {
             record.trash_button->setProperty("relaid", true);
