@@ -4,6 +4,7 @@
 #include "export/document_writers.h"
 #include "export/export_lines.h"
 #include "export/mail_link.h"
+#include "rows/items_frame.h"
 #include "storage/atomic_write.h"
 #include "storage/checklist_file.h"
 
@@ -11,7 +12,6 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QGridLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -115,9 +115,9 @@ struct Running {
     {
         return root->findChild<T *>(QLatin1StringView(name));
     }
-    QGridLayout *grid() const
+    template <typename T> T *at(int row, int column) const
     {
-        return static_cast<QGridLayout *>(child<QWidget>("items_frame")->layout());
+        return qobject_cast<T *>(child<ItemsFrame>("items_frame")->cell_widget(row, column));
     }
 
     Folder folder;
@@ -136,7 +136,7 @@ void answer_yes()
 void tick(benchmark::State &state)
 {
     const Running app(int(state.range(0)));
-    auto *box = static_cast<QCheckBox *>(app.grid()->itemAtPosition(0, 0)->widget());
+    auto *box = app.at<QCheckBox>(0, 0);
     for (auto _ : state)
         box->click();
 }
@@ -157,7 +157,7 @@ void delete_one(benchmark::State &state)
 {
     const Running app(int(state.range(0)));
     for (auto _ : state) {
-        auto *trash = static_cast<QPushButton *>(app.grid()->itemAtPosition(0, 2)->widget());
+        auto *trash = app.at<QPushButton>(0, 2);
         answer_yes();
         trash->click();
         state.PauseTiming();

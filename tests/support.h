@@ -68,9 +68,9 @@ inline void fail_on_warnings()
 }
 
 #include "checklist/checklist_app.h"
+#include "rows/items_frame.h"
 
 #include <QAbstractButton>
-#include <QGridLayout>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -91,22 +91,14 @@ public:
         return root->findChild<T *>(QLatin1StringView(name));
     }
 
-    QGridLayout *grid() const { return static_cast<QGridLayout *>(child("items_frame")->layout()); }
+    ItemsFrame *frame() const { return child<ItemsFrame>("items_frame"); }
 
-    // The grid cell of a widget of the list area, as {row, column}.
-    std::pair<int, int> cell(QWidget *widget) const
-    {
-        int row = -1, column = -1, row_span, column_span;
-        const int at = grid()->indexOf(widget);
-        if (at >= 0)
-            grid()->getItemPosition(at, &row, &column, &row_span, &column_span);
-        return {row, column};
-    }
+    // The cell of a widget of the list area, as {row, column}.
+    std::pair<int, int> cell(QWidget *widget) const { return frame()->cell_of(widget); }
 
     template <typename T> T *at(int row, int column) const
     {
-        QLayoutItem *item = grid()->itemAtPosition(row, column);
-        return item ? qobject_cast<T *>(item->widget()) : nullptr;
+        return qobject_cast<T *>(frame()->cell_widget(row, column));
     }
 
     // The texts of the rows from top to bottom.

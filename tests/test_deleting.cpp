@@ -156,7 +156,6 @@ private Q_SLOTS:
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(frame->findChildren<QWidget *>().size(), 1); // the entry field
-        QCOMPARE(app.grid()->count(), 1);
     }
 
     void rows_tell_screen_readers_what_they_are()

@@ -1,7 +1,7 @@
 #include "checklist/checklist_app.h"
+#include "rows/items_frame.h"
 
 #include <QApplication>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
@@ -109,25 +109,14 @@ void ChecklistApp::build_list_area()
     items_scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to whichever row has the focus
     items_scroll->setWidgetResizable(true);
 
-    items_frame = new QWidget;
-    items_frame->setObjectName(QStringLiteral("items_frame"));
-    build_grid();
+    items_frame = new ItemsFrame(items, items_scroll);
     items_scroll->setWidget(items_frame);
-}
-
-void ChecklistApp::build_grid()
-{
-    items_grid = new QGridLayout(items_frame);
-    items_grid->setContentsMargins(0, 0, 0, 0);
-    items_grid->setSpacing(0);
-    items_grid->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-}
-
-// Takes every widget out of the grid at once; one by one costs a search of the grid each.
-void ChecklistApp::clear_grid()
-{
-    delete items_grid;
-    build_grid();
+    connect(items_frame, &ItemsFrame::toggled, this,
+            [this](std::uint64_t index, bool checked, QLabel *label) {
+                find_item(index)->checked = checked;
+                toggle_strike(checked, label);
+            });
+    connect(items_frame, &ItemsFrame::delete_clicked, this, &ChecklistApp::delete_item);
 }
 
 void ChecklistApp::center_window(int width, int height)

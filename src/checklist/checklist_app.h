@@ -11,8 +11,7 @@
 #include <cstdint>
 #include <vector>
 
-class QCheckBox;
-class QGridLayout;
+class ItemsFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -56,17 +55,10 @@ private:
     void build_list_area();
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
-    void build_grid();
-    void clear_grid();
-    QCheckBox *add_row(const QString &text);
-    QCheckBox *place_check_box(int row, const ItemRecord &record);
-    void discard_row_widgets(const ItemRecord &record);
-    void discard_check_boxes();
+    void add_row(const QString &text, bool checked = false);
     std::vector<ListItem> list_items() const;
     void export_list(const QString &kind, const QString &suffix,
                      QString (*write)(const QString &, const QStringList &));
-    void show_loaded_tick(ItemRecord &record, QCheckBox *check_box);
-    int row_of(const ItemRecord &record) const;
     ItemRecord *find_item(std::uint64_t index);
     void report_unreadable_file(const QStringList &problems);
 
@@ -78,8 +70,7 @@ private:
     QPushButton *jpg_button = nullptr;
     QPushButton *delete_all_button = nullptr;
     QScrollArea *items_scroll = nullptr;
-    QWidget *items_frame = nullptr;
-    QGridLayout *items_grid = nullptr;
+    ItemsFrame *items_frame = nullptr;
     std::vector<ItemRecord> items;
     std::uint64_t item_counter = 0;
     QLineEdit *click_entry = nullptr;

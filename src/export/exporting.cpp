@@ -5,7 +5,6 @@
 
 #include <QDesktopServices>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -14,7 +13,7 @@ std::vector<ListItem> ChecklistApp::list_items() const
     std::vector<ListItem> list;
     list.reserve(items.size());
     for (const ItemRecord &record : items)
-        list.push_back({item_text(record.label), record.checked});
+        list.push_back({record.text, record.checked});
     return list;
 }
 

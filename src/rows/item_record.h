@@ -1,21 +1,24 @@
 #pragma once
 
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
 
 class QLabel;
-class QPushButton;
 
-// One row of the list. The label is the only holder of the item's text.
+// One row of the list. Only rows on screen have widgets, so the record holds the row's state.
 struct ItemRecord {
     std::uint64_t index = 0;
-    QLabel *label = nullptr;
+    QString text;
     bool checked = false;
-    QPushButton *trash_button = nullptr;
+    // Rows that were laid out again after a deletion keep wider spacing around their delete button.
+    bool relaid = false;
+    QSize label_size; // the size its label asks for; empty until measured
 };
 
 // A label shows at most a screenful of its item's text, because laying out a line of millions of
-// characters takes minutes; the whole text stays with the label all the same.
+// characters takes minutes.
 void set_item_text(QLabel *label, const QString &text);
-QString item_text(const QLabel *label);
+void show_ticked_look(QLabel *label, bool ticked);

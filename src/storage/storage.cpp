@@ -1,9 +1,9 @@
 #include "checklist/checklist_app.h"
+#include "rows/items_frame.h"
 #include "storage/atomic_write.h"
 #include "storage/checklist_file.h"
 
 #include <QFile>
-#include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -26,7 +26,7 @@ void ChecklistApp::save_items()
     std::vector<checklist_file::StoredItem> stored;
     stored.reserve(items.size());
     for (const ItemRecord &record : items)
-        stored.push_back({record.index, item_text(record.label), record.checked});
+        stored.push_back({record.index, record.text, record.checked});
 
     QString failure;
     if (!unreadable_original.isEmpty()) {
@@ -63,11 +63,9 @@ void ChecklistApp::load_items()
             problems << QStringLiteral("The file could not be read: %1").arg(file.errorString());
 
         const checklist_file::Decoded decoded = checklist_file::decode(bytes);
-        for (const checklist_file::LoadedItem &loaded : decoded.items) {
-            QCheckBox *check_box = add_row(loaded.text);
-            if (loaded.checked)
-                show_loaded_tick(items.back(), check_box);
-        }
+        items.reserve(decoded.items.size());
+        for (const checklist_file::LoadedItem &loaded : decoded.items)
+            add_row(loaded.text, loaded.checked);
         item_counter = decoded.next_index;
         problems << decoded.problems;
         if (!problems.isEmpty() && !bytes.isEmpty()) {
@@ -77,7 +75,7 @@ void ChecklistApp::load_items()
         if (!problems.isEmpty())
             report_unreadable_file(problems);
     }
-    update_click_entry_position();
+    items_frame->rows_changed(0);
 }
 
 void ChecklistApp::report_unreadable_file(const QStringList &problems)

@@ -1,0 +1,418 @@
+#include "rows/items_frame.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QWidgetItem>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qsizetype longest_shown_text = 500;
+constexpr int box_column = 0;
+constexpr int text_column = 1;
+constexpr int trash_column = 2;
+// Rows given widgets above and below the view, so that a scroll by one row shows no gap.
+constexpr int spare_rows = 2;
+
+const QColor ticked_colour(0xbe, 0xbe, 0xbe); // the toolkit colour named "gray"
+
+// The size a grid layout gives a widget's cell.
+QSize layout_hint(const QWidget *widget)
+{
+    return widget->sizeHint()
+        .expandedTo(widget->minimumSizeHint())
+        .boundedTo(widget->maximumSize())
+        .expandedTo(widget->minimumSize());
+}
+
+void set_relaid(QPushButton *trash_button, bool relaid)
+{
+    if (trash_button->property("relaid").toBool() == relaid)
+        return;
+    trash_button->setProperty("relaid", relaid);
+    trash_button->style()->unpolish(trash_button);
+    trash_button->style()->polish(trash_button);
+}
+
+QLabel *make_label(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setContentsMargins(10, 5, 10, 5);
+    return label;
+}
+
+} // namespace
+
+void set_item_text(QLabel *label, const QString &text)
+{
+    label->setText(text.size() <= longest_shown_text ? text
+                                                     : text.first(longest_shown_text) + u'\u2026');
+}
+
+void show_ticked_look(QLabel *label, bool ticked)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ticked ? ticked_colour : QColor(Qt::black));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setStrikeOut(ticked);
+    label->setFont(font);
+}
+
+ItemsFrame::ItemsFrame(std::vector<ItemRecord> &items, QScrollArea *scroll)
+    : items(items)
+    , scroll(scroll)
+{
+    setObjectName(QStringLiteral("items_frame"));
+    // Reached by Tab from the button bar; hands the focus on to the first row.
+    setFocusPolicy(Qt::TabFocus);
+}
+
+ItemsFrame::~ItemsFrame() = default;
+
+void ItemsFrame::set_entry(QLineEdit *click_entry)
+{
+    entry = click_entry;
+}
+
+// Sizes that are the same in every row; measured once the window's style sheet applies.
+void ItemsFrame::measure_fixed_sizes()
+{
+    if (check_box_size.isValid())
+        return;
+    const RowWidgets *probe = make_row_widgets();
+    probe->check_box->ensurePolished();
+    check_box_size = layout_hint(probe->check_box);
+    for (const bool relaid : {false, true}) {
+        set_relaid(probe->trash_button, relaid);
+        trash_sizes[relaid] = layout_hint(probe->trash_button);
+    }
+}
+
+// Measured on a label of its own, outside the window, since a row's label may not exist. Rows
+// take their font from the application, as it does.
+QSize ItemsFrame::label_size(const QString &text)
+{
+    if (!measuring_label)
+        measuring_label.reset(make_label(nullptr));
+    set_item_text(measuring_label.get(), text);
+    return layout_hint(measuring_label.get());
+}
+
+void ItemsFrame::rows_changed(int first_row)
+{
+    measure_fixed_sizes();
+    row_tops.resize(items.size() + 1);
+    bool any_relaid = false, any_fresh = false;
+    text_width = entry->sizeHint().width();
+    for (std::size_t row = 0; row < items.size(); ++row) {
+        ItemRecord &record = items[row];
+        if (!record.label_size.isValid())
+            record.label_size = label_size(record.text);
+        text_width = std::max(text_width, record.label_size.width());
+        (record.relaid ? any_relaid : any_fresh) = true;
+        if (int(row) >= first_row) {
+            const int height = std::max({check_box_size.height(), record.label_size.height(),
+                                         trash_sizes[record.relaid].height()});
+            row_tops[row + 1] = row_tops[row] + height;
+        }
+    }
+    check_box_width = items.empty() ? 0 : check_box_size.width();
+    trash_width = std::max(any_fresh ? trash_sizes[false].width() : 0,
+                           any_relaid ? trash_sizes[true].width() : 0);
+    updateGeometry();
+    // The scroll area fits the frame to its new size now, so that a scroll to the end that
+    // follows sees the new end.
+    QEvent layout_request(QEvent::LayoutRequest);
+    QApplication::sendEvent(scroll, &layout_request);
+    place_rows();
+}
+
+void ItemsFrame::forget_rows()
+{
+    for (const auto &widgets : row_widgets)
+        widgets->bound = false;
+    rows_changed(0);
+}
+
+QSize ItemsFrame::sizeHint() const
+{
+    const int entry_height = entry ? entry->sizeHint().height() : 0;
+    return {check_box_width + text_width + trash_width, row_tops.back() + entry_height};
+}
+
+QSize ItemsFrame::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+int ItemsFrame::row_at(int y) const
+{
+    const auto after = std::upper_bound(row_tops.begin(), row_tops.end(), y);
+    return int(after - row_tops.begin()) - 1;
+}
+
+int ItemsFrame::row_of_index(std::uint64_t index) const
+{
+    // Rows keep the order of their indexes.
+    const auto record = std::lower_bound(
+        items.begin(), items.end(), index,
+        [](const ItemRecord &r, std::uint64_t wanted) { return r.index < wanted; });
+    return record != items.end() && record->index == index ? int(record - items.begin()) : -1;
+}
+
+QRect ItemsFrame::cell_rect(int row, int column) const
+{
+    const int left[] = {0, check_box_width, check_box_width + text_width};
+    const int width[] = {check_box_width, text_width, trash_width};
+    const int top = row_tops[std::size_t(row)];
+    const int bottom = std::size_t(row) < items.size() ? row_tops[std::size_t(row) + 1]
+                                                       : top + entry->sizeHint().height();
+    return {left[column], top, width[column], bottom - top};
+}
+
+ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
+{
+    auto &made = row_widgets.emplace_back(std::make_unique<RowWidgets>());
+    RowWidgets *widgets = made.get();
+    // Focus comes to rows by a click or from the frame's own Tab order, never from the window's.
+    widgets->check_box = new QCheckBox(this);
+    widgets->check_box->setFocusPolicy(Qt::ClickFocus);
+    widgets->label = make_label(this);
+    widgets->trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), this);
+    widgets->trash_button->setObjectName(QStringLiteral("trash_button"));
+    widgets->trash_button->setFocusPolicy(Qt::ClickFocus);
+    widgets->trash_button->setToolTip(QStringLiteral("Delete item"));
+    widgets->trash_button->setAccessibleName(QStringLiteral("Delete item"));
+    for (QWidget *widget :
+         {static_cast<QWidget *>(widgets->check_box), static_cast<QWidget *>(widgets->label),
+          static_cast<QWidget *>(widgets->trash_button)})
+        widget->hide();
+
+    // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
+    connect(widgets->check_box, &QCheckBox::toggled, this, [this, widgets](bool checked) {
+        Q_EMIT toggled(widgets->index, checked, widgets->label);
+    });
+    connect(widgets->trash_button, &QPushButton::clicked, this,
+            [this, widgets] { Q_EMIT delete_clicked(widgets->index); });
+    return widgets;
+}
+
+void ItemsFrame::bind(RowWidgets &widgets, int row)
+{
+    const ItemRecord &record = items[std::size_t(row)];
+    widgets.index = record.index;
+    widgets.bound = true;
+    set_item_text(widgets.label, record.text);
+    show_ticked_look(widgets.label, record.checked);
+    {
+        const QSignalBlocker binding(widgets.check_box);
+        widgets.check_box->setChecked(record.checked);
+    }
+    widgets.check_box->setAccessibleName(widgets.label->text());
+    set_relaid(widgets.trash_button, record.relaid);
+}
+
+void ItemsFrame::place(const RowWidgets &widgets, int row) const
+{
+    const std::pair<QWidget *, Qt::Alignment> cells[] = {
+        {widgets.check_box, {}}, {widgets.label, Qt::AlignLeft}, {widgets.trash_button, {}}};
+    for (int column = 0; column < 3; ++column) {
+        const auto [widget, alignment] = cells[column];
+        widget->show();
+        // Where a grid would put it: a widget item applies its size policy and alignment.
+        QWidgetItem cell(widget);
+        cell.setAlignment(alignment);
+        cell.setGeometry(cell_rect(row, column));
+    }
+}
+
+// Gives widgets to the rows in view and to the row with the focus, taking them from rows that
+// left the view; widgets left over are dropped.
+void ItemsFrame::place_rows()
+{
+    if (!entry || !parentWidget())
+        return;
+    QWidgetItem entry_cell(entry);
+    entry_cell.setAlignment(Qt::AlignLeft);
+    entry_cell.setGeometry(cell_rect(int(items.size()), text_column));
+
+    const QRect view(-pos(), parentWidget()->size());
+    const int first = std::max(0, row_at(view.top()) - spare_rows);
+    const int last = std::min(int(items.size()) - 1, row_at(view.bottom()) + spare_rows);
+    // The window's focus child, which gets the focus back when a message box closes.
+    const RowWidgets *focused = widgets_holding(window()->focusWidget());
+    const int focused_row = focused && focused->bound ? row_of_index(focused->index) : -1;
+    const auto wanted = [&](int row) {
+        return row >= 0 && ((row >= first && row <= last) || row == focused_row);
+    };
+
+    std::vector<RowWidgets *> free;
+    for (const auto &widgets : row_widgets) {
+        const int row = widgets->bound ? row_of_index(widgets->index) : -1;
+        if (wanted(row)) {
+            set_relaid(widgets->trash_button, items[std::size_t(row)].relaid);
+            place(*widgets, row);
+        } else {
+            widgets->bound = false;
+            free.push_back(widgets.get());
+        }
+    }
+    // The focus was on a row that is gone; the entry field takes it, as at start.
+    if (focused && !focused->bound)
+        entry->setFocus();
+    for (int row = first; row <= last; ++row) {
+        if (widgets_of_row(row))
+            continue;
+        RowWidgets *widgets = free.empty() ? make_row_widgets() : free.back();
+        if (!free.empty())
+            free.pop_back();
+        bind(*widgets, row);
+        place(*widgets, row);
+    }
+    for (RowWidgets *widgets : free) {
+        for (QWidget *widget :
+             {static_cast<QWidget *>(widgets->check_box), static_cast<QWidget *>(widgets->label),
+              static_cast<QWidget *>(widgets->trash_button)}) {
+            widget->hide();
+            widget->disconnect(this);
+            // Later, because the delete button may be the sender of the click being handled.
+            widget->deleteLater();
+        }
+    }
+    std::erase_if(row_widgets, [](const auto &widgets) { return !widgets->bound; });
+}
+
+const ItemsFrame::RowWidgets *ItemsFrame::widgets_of_row(int row) const
+{
+    if (row < 0 || std::size_t(row) >= items.size())
+        return nullptr;
+    const std::uint64_t index = items[std::size_t(row)].index;
+    for (const auto &widgets : row_widgets)
+        if (widgets->bound && widgets->index == index)
+            return widgets.get();
+    return nullptr;
+}
+
+const ItemsFrame::RowWidgets *ItemsFrame::widgets_holding(const QWidget *widget) const
+{
+    for (const auto &widgets : row_widgets)
+        if (widget && (widget == widgets->check_box || widget == widgets->label ||
+                       widget == widgets->trash_button))
+            return widgets.get();
+    return nullptr;
+}
+
+QWidget *ItemsFrame::cell_widget(int row, int column) const
+{
+    if (std::size_t(row) == items.size())
+        return column == text_column ? entry : nullptr;
+    const RowWidgets *widgets = widgets_of_row(row);
+    if (!widgets)
+        return nullptr;
+    const QWidget *cells[] = {widgets->check_box, widgets->label, widgets->trash_button};
+    return const_cast<QWidget *>(cells[column]);
+}
+
+std::pair<int, int> ItemsFrame::cell_of(const QWidget *widget) const
+{
+    if (widget && widget == entry)
+        return {int(items.size()), text_column};
+    const RowWidgets *widgets = widgets_holding(widget);
+    if (!widgets || !widgets->bound)
+        return {-1, -1};
+    const int column = widget == widgets->check_box ? box_column
+                       : widget == widgets->label   ? text_column
+                                                    : trash_column;
+    return {row_of_index(widgets->index), column};
+}
+
+// Scrolls the cell's row into view, which gives it widgets, and focuses the cell as Tab does in
+// a scroll area.
+void ItemsFrame::focus_cell(int row, int column, Qt::FocusReason reason)
+{
+    const QRect cell = cell_rect(row, column);
+    scroll->ensureVisible(cell.left(), cell.center().y(), 0, cell.height() / 2 + 1);
+    if (QWidget *widget = cell_widget(row, column)) {
+        widget->setFocus(reason);
+        scroll->ensureWidgetVisible(widget);
+    }
+}
+
+// Tab goes through the rows in the order they are seen: each row's box and delete button, then
+// the entry field; what comes before and after the list is the window's business.
+bool ItemsFrame::focusNextPrevChild(bool next)
+{
+    const auto [row, column] = cell_of(QApplication::focusWidget());
+    const int rows = int(items.size());
+    const Qt::FocusReason reason = next ? Qt::TabFocusReason : Qt::BacktabFocusReason;
+    QWidget *outside = nullptr;
+    if (row < 0)
+        return QWidget::focusNextPrevChild(next);
+    if (row == rows) {
+        if (next || rows == 0)
+            outside = neighbour_outside(next);
+        else
+            focus_cell(rows - 1, trash_column, reason);
+    } else if (next) {
+        if (column == box_column)
+            focus_cell(row, trash_column, reason);
+        else if (row + 1 < rows)
+            focus_cell(row + 1, box_column, reason);
+        else
+            focus_cell(rows, text_column, reason);
+    } else {
+        if (column == trash_column)
+            focus_cell(row, box_column, reason);
+        else if (row > 0)
+            focus_cell(row - 1, trash_column, reason);
+        else
+            outside = neighbour_outside(next);
+    }
+    if (outside)
+        outside->setFocus(reason);
+    return true;
+}
+
+// The first widget outside the frame that Tab (or Shift+Tab) would reach from it.
+QWidget *ItemsFrame::neighbour_outside(bool next) const
+{
+    QWidget *widget = const_cast<ItemsFrame *>(this);
+    do {
+        widget = next ? widget->nextInFocusChain() : widget->previousInFocusChain();
+        if (!isAncestorOf(widget) && widget != this && (widget->focusPolicy() & Qt::TabFocus) &&
+            widget->isVisibleTo(window()) && widget->isEnabled())
+            return widget;
+    } while (widget != this);
+    return nullptr;
+}
+
+void ItemsFrame::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason)
+        focus_cell(0, items.empty() ? text_column : box_column, event->reason());
+    else
+        entry->setFocus(event->reason());
+}
+
+void ItemsFrame::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    place_rows();
+}
+
+void ItemsFrame::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    place_rows();
+}

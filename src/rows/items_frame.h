@@ -1,0 +1,88 @@
+#pragma once
+
+#include "rows/item_record.h"
+
+#include <QLabel>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+
+// The list area: as tall as all its rows laid out in a grid of check box, label and delete
+// button with the entry field under the last row, but only the rows in view (and the one holding
+// the focus) have widgets, which pass from row to row as the list scrolls. Ten thousand rows of
+// widgets would take seconds to open and half a gigabyte.
+class ItemsFrame : public QWidget {
+    Q_OBJECT
+
+public:
+    ItemsFrame(std::vector<ItemRecord> &items, QScrollArea *scroll);
+    ~ItemsFrame() override;
+
+    void set_entry(QLineEdit *entry);
+    // Lays the rows out again from `first_row` on, after rows were added, removed or renumbered.
+    void rows_changed(int first_row);
+    void forget_rows();
+
+    // The widget shown in a cell ({row, column}), if that row has widgets; the entry field is in
+    // column 1 of the row after the last.
+    QWidget *cell_widget(int row, int column) const;
+    std::pair<int, int> cell_of(const QWidget *widget) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+Q_SIGNALS:
+    void toggled(std::uint64_t index, bool checked, QLabel *label);
+    void delete_clicked(std::uint64_t index);
+
+protected:
+    bool focusNextPrevChild(bool next) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    struct RowWidgets {
+        std::uint64_t index = 0;
+        bool bound = false;
+        QCheckBox *check_box = nullptr;
+        QLabel *label = nullptr;
+        QPushButton *trash_button = nullptr;
+    };
+
+    void measure_fixed_sizes();
+    QSize label_size(const QString &text);
+    int row_at(int y) const;
+    int row_of_index(std::uint64_t index) const;
+    QRect cell_rect(int row, int column) const;
+    void place_rows();
+    RowWidgets *make_row_widgets();
+    void bind(RowWidgets &row_widgets, int row);
+    void place(const RowWidgets &row_widgets, int row) const;
+    const RowWidgets *widgets_of_row(int row) const;
+    const RowWidgets *widgets_holding(const QWidget *widget) const;
+    void focus_cell(int row, int column, Qt::FocusReason reason);
+    QWidget *neighbour_outside(bool next) const;
+
+    std::vector<ItemRecord> &items;
+    QScrollArea *scroll;
+    QLineEdit *entry = nullptr;
+    std::vector<std::unique_ptr<RowWidgets>> row_widgets;
+    std::unique_ptr<QLabel> measuring_label;
+
+    // Rows' tops from the frame's top, with one more entry for the entry field's row.
+    std::vector<int> row_tops{0};
+    int check_box_width = 0;
+    int text_width = 0;
+    int trash_width = 0;
+    QSize check_box_size;
+    QSize trash_sizes[2]; // before and after a re-layout
+};

@@ -1,0 +1,184 @@
+#include "support.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+// A list longer than the window: only the rows in view have widgets, which pass from row to row
+// as the list scrolls. What the user sees and does must not tell.
+namespace {
+
+constexpr int item_count = 300;
+constexpr int wide_row = 150;
+
+QString text_of(int row)
+{
+    return row == wide_row ? QStringLiteral("The one long item, far down, that sets the width")
+                           : QStringLiteral("Item %1").arg(row);
+}
+
+bool ticked(int row)
+{
+    return row % 3 == 0;
+}
+
+QByteArray long_list()
+{
+    QByteArray bytes = "{";
+    for (int row = 0; row < item_count; ++row)
+        bytes +=
+            QStringLiteral("%1\"%2\": {\"text\": \"%3\", \"checked\": %4}")
+                .arg(row ? QStringLiteral(", ") : QString())
+                .arg(row)
+                .arg(text_of(row), ticked(row) ? QStringLiteral("true") : QStringLiteral("false"))
+                .toUtf8();
+    return bytes + "}";
+}
+
+QScrollBar *scroll_bar(const RunningApp &app)
+{
+    return app.child<QScrollArea>("items_scroll")->verticalScrollBar();
+}
+
+// The rows that have widgets, from top to bottom.
+QList<int> rows_with_widgets(const RunningApp &app)
+{
+    QList<int> rows;
+    for (int row = 0; row < item_count; ++row)
+        if (app.at<QCheckBox>(row, 0))
+            rows << row;
+    return rows;
+}
+
+QString accessible_name(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+} // namespace
+
+class TestLongList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fail_on_warnings(); }
+
+    // Scrolled anywhere, each row shows its own text and tick, in the place a grid of all rows
+    // would give it, and rows far from view have no widgets.
+    void rows_show_their_own_state_wherever_scrolled()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        QScrollBar *bar = scroll_bar(app);
+        QVERIFY(bar->maximum() > 0);
+        int trash_x = -1;
+        for (int value = 0; value <= bar->maximum(); value += bar->pageStep() / 3) {
+            bar->setValue(value);
+            const QList<int> rows = rows_with_widgets(app);
+            QVERIFY(!rows.isEmpty());
+            QVERIFY2(rows.size() < 40, "rows out of view have widgets");
+            for (const int row : rows) {
+                auto *label = app.at<QLabel>(row, 1);
+                QCOMPARE(label->text(), text_of(row));
+                QCOMPARE(app.at<QCheckBox>(row, 0)->isChecked(), ticked(row));
+                QCOMPARE(label->font().strikeOut(), ticked(row));
+                QCOMPARE(app.at<QCheckBox>(row, 0)->accessibleName(), text_of(row));
+                QCOMPARE(label->width(), label->sizeHint().width());
+                const int next_row = row + 1;
+                if (rows.contains(next_row))
+                    QCOMPARE(app.at<QLabel>(next_row, 1)->y(), label->geometry().bottom() + 1);
+                // The delete buttons line up after the widest text, even when it is out of view.
+                auto *trash = app.at<QPushButton>(row, 2);
+                if (trash_x < 0)
+                    trash_x = trash->x();
+                QCOMPARE(trash->x(), trash_x);
+            }
+            if (rows.contains(wide_row)) {
+                const QWidget *label = app.at<QLabel>(wide_row, 1);
+                QCOMPARE(label->geometry().right() + 1, trash_x);
+            }
+        }
+    }
+
+    void ticking_deleting_and_adding_far_down()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        QScrollBar *bar = scroll_bar(app);
+        bar->setValue(bar->maximum() / 2);
+        const int row = rows_with_widgets(app).at(5);
+        QTest::mouseClick(app.at<QCheckBox>(row, 0), Qt::LeftButton);
+        QVERIFY(folder.read().contains(
+            QStringLiteral("\"%1\",\n        \"checked\": %2")
+                .arg(text_of(row), ticked(row) ? QStringLiteral("false") : QStringLiteral("true"))
+                .toUtf8()));
+
+        answer_next_message(QMessageBox::Yes);
+        app.at<QPushButton>(row, 2)->click();
+        QCOMPARE(app.at<QLabel>(row, 1)->text(), text_of(row + 1));
+        QCOMPARE(app.at<QCheckBox>(row, 0)->isChecked(), ticked(row + 1));
+        QVERIFY(!folder.read().contains(QStringLiteral("\"%1\"").arg(text_of(row)).toUtf8()));
+
+        auto *entry = app.child<QLineEdit>("click_entry");
+        QTest::keyClicks(entry, QStringLiteral("New last"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        QCOMPARE(app.cell(entry), std::pair(item_count, 1));
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCOMPARE(app.at<QLabel>(item_count - 1, 1)->text(), QStringLiteral("New last"));
+        QVERIFY(app.at<QLabel>(item_count - 1, 1)->isVisible());
+    }
+
+    // A row with the focus keeps its widgets when scrolled out of view, so Space ticks that row.
+    void focused_row_stays_itself_out_of_view()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        auto *box = app.at<QCheckBox>(1, 0);
+        box->setFocus();
+        scroll_bar(app)->setValue(scroll_bar(app)->maximum());
+        QCOMPARE(app.cell(box), std::pair(1, 0));
+        QTest::keyClick(box, Qt::Key_Space);
+        QVERIFY(folder.read().contains("\"Item 1\",\n        \"checked\": true"));
+    }
+
+    // Tab walks every row in order, scrolling each into view, and Shift+Tab walks back.
+    void tab_walks_every_row()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        app.root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QStringList expected = {QStringLiteral("Delete All")};
+        for (int row = 0; row < item_count; ++row)
+            expected << text_of(row) << QStringLiteral("Delete item");
+        expected << QStringLiteral("New item");
+
+        const auto walk = [&](QWidget *start, Qt::KeyboardModifiers modifiers) {
+            start->setFocus();
+            QStringList names;
+            for (QWidget *focused = start; names.size() < expected.size();
+                 focused = QApplication::focusWidget()) {
+                names << accessible_name(focused);
+                QVERIFY2(focused->visibleRegion().boundingRect() == focused->rect(),
+                         qPrintable(names.last()));
+                QTest::keyClick(focused, Qt::Key_Tab, modifiers);
+            }
+            QCOMPARE(names, expected);
+        };
+        walk(app.child("delete_all_button"), Qt::NoModifier);
+        QCOMPARE(QApplication::focusWidget(), app.child("add_button"));
+        std::reverse(expected.begin(), expected.end());
+        walk(app.child("click_entry"), Qt::ShiftModifier);
+    }
+};
+
+QTEST_MAIN(TestLongList)
+#include "test_long_list.moc"
