@@ -59,6 +59,12 @@ private Q_SLOTS:
         QFETCH(std::vector<StoredItem>, items);
         QFETCH(QByteArray, bytes);
         QCOMPARE(checklist_file::encode(items), bytes);
+
+        // Saving joins members encoded one at a time; the file must not tell.
+        std::vector<QByteArray> members;
+        for (const StoredItem &item : items)
+            members.push_back(checklist_file::encode_member(item));
+        QCOMPARE(checklist_file::join_members(members), bytes);
     }
 
     void decode_data()

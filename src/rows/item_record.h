@@ -16,6 +16,9 @@ struct ItemRecord {
     // Rows that were laid out again after a deletion keep wider spacing around their delete button.
     bool relaid = false;
     QSize label_size; // the size its label asks for; empty until measured
+    // The item's member of the checklist file from the last save, and the tick it was encoded with.
+    QByteArray stored;
+    bool stored_checked = false;
 };
 
 // A label shows at most a screenful of its item's text, because laying out a line of millions of

@@ -42,8 +42,10 @@ void ChecklistApp::create_item(const QString &text)
 // A row without the move of the entry field, which loading does once after all its rows.
 void ChecklistApp::add_row(const QString &text, bool checked)
 {
-    items.push_back({item_counter, text, checked, false, {}});
-    ++item_counter;
+    ItemRecord &record = items.emplace_back();
+    record.index = item_counter++;
+    record.text = text;
+    record.checked = checked;
 }
 
 ItemRecord *ChecklistApp::find_item(std::uint64_t index)

@@ -168,6 +168,32 @@ QByteArray encode(const std::vector<StoredItem> &items)
     return QByteArray(text.data(), qsizetype(text.size()));
 }
 
+QByteArray encode_member(const StoredItem &item)
+{
+    // The file of this one item, without the document's braces and their line breaks.
+    const QByteArray one = encode({item});
+    return one.sliced(2, one.size() - 4);
+}
+
+QByteArray join_members(const std::vector<QByteArray> &members)
+{
+    if (members.empty())
+        return QByteArrayLiteral("{}");
+    qsizetype size = 4;
+    for (const QByteArray &member : members)
+        size += member.size() + 2;
+    QByteArray bytes;
+    bytes.reserve(size);
+    bytes += "{\n";
+    for (const QByteArray &member : members) {
+        if (bytes.size() > 2)
+            bytes += ",\n";
+        bytes += member;
+    }
+    bytes += "\n}";
+    return bytes;
+}
+
 Decoded decode(const QByteArray &bytes)
 {
     Decoded result;

@@ -33,6 +33,11 @@ struct Decoded {
 // The file's exact bytes: 4-space indentation, ASCII only, "{}" for no items, no final newline.
 QByteArray encode(const std::vector<StoredItem> &items);
 
+// An item's member of the file, as `encode` writes it, and the file made of such members in
+// order: a save then encodes only the items that changed.
+QByteArray encode_member(const StoredItem &item);
+QByteArray join_members(const std::vector<QByteArray> &members);
+
 // Reads every item it can; whatever it skips is named in `problems`.
 Decoded decode(const QByteArray &bytes);
 

@@ -23,10 +23,16 @@ QString free_backup_path()
 
 void ChecklistApp::save_items()
 {
-    std::vector<checklist_file::StoredItem> stored;
-    stored.reserve(items.size());
-    for (const ItemRecord &record : items)
-        stored.push_back({record.index, record.text, record.checked});
+    std::vector<QByteArray> members;
+    members.reserve(items.size());
+    for (ItemRecord &record : items) {
+        if (record.stored.isEmpty() || record.stored_checked != record.checked) {
+            record.stored =
+                checklist_file::encode_member({record.index, record.text, record.checked});
+            record.stored_checked = record.checked;
+        }
+        members.push_back(record.stored);
+    }
 
     QString failure;
     if (!unreadable_original.isEmpty()) {
@@ -41,7 +47,7 @@ void ChecklistApp::save_items()
                           .arg(backup_path, failure);
     }
     if (failure.isEmpty())
-        failure = write_file_atomically(checklist_path, checklist_file::encode(stored));
+        failure = write_file_atomically(checklist_path, checklist_file::join_members(members));
     if (!failure.isEmpty())
         QMessageBox::warning(root, QStringLiteral("Checklist Not Saved"),
                              QStringLiteral("The checklist could not be saved to %1.\n\n%2\n\n"
