@@ -110,7 +110,9 @@ QSize ItemsFrame::label_size(const QString &text)
 
 void ItemsFrame::rows_changed(int first_row)
 {
-    measure_fixed_sizes();
+    // An empty list shows no delete button, so opening it needs no emoji font.
+    if (!items.empty())
+        measure_fixed_sizes();
     row_tops.resize(items.size() + 1);
     bool any_relaid = false, any_fresh = false;
     text_width = entry->sizeHint().width();
