@@ -104,6 +104,19 @@ private Q_SLOTS:
         }
     }
 
+    void a_taller_window_shows_more_rows()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        const QWidget *viewport = app.child<QScrollArea>("items_scroll")->viewport();
+        app.root->resize(app.root->width(), app.root->height() * 2);
+        QTRY_COMPARE(viewport->height() > 600, true);
+        const int last_in_view = rows_with_widgets(app).last();
+        const QWidget *label = app.at<QLabel>(last_in_view, 1);
+        QVERIFY(label->mapTo(viewport, QPoint(0, label->height())).y() >= viewport->height());
+    }
+
     void ticking_deleting_and_adding_far_down()
     {
         const WorkingFolder folder;

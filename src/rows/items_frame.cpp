@@ -75,6 +75,8 @@ ItemsFrame::ItemsFrame(std::vector<ItemRecord> &items, QScrollArea *scroll)
     setObjectName(QStringLiteral("items_frame"));
     // Reached by Tab from the button bar; hands the focus on to the first row.
     setFocusPolicy(Qt::TabFocus);
+    // A taller view shows more rows even when the frame, already taller still, keeps its size.
+    scroll->viewport()->installEventFilter(this);
 }
 
 ItemsFrame::~ItemsFrame() = default;
@@ -405,6 +407,13 @@ void ItemsFrame::focusInEvent(QFocusEvent *event)
         focus_cell(0, items.empty() ? text_column : box_column, event->reason());
     else
         entry->setFocus(event->reason());
+}
+
+bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
+        place_rows();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ItemsFrame::moveEvent(QMoveEvent *event)

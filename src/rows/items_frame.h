@@ -44,6 +44,7 @@ Q_SIGNALS:
     void delete_clicked(std::uint64_t index);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void focusInEvent(QFocusEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
