@@ -91,6 +91,13 @@ void floor_open_bare_window(benchmark::State &state)
 }
 BENCHMARK(floor_open_bare_window)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// Not a floor of the goals: what showing a first text adds to the bare window.
+void open_bare_window_with_text(benchmark::State &state)
+{
+    run_probe(state, {QStringLiteral("text")}, 0);
+}
+BENCHMARK(open_bare_window_with_text)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void floor_open_bare_grid(benchmark::State &state)
 {
     run_probe(state, {QStringLiteral("grid"), QString::number(state.range(0))}, 0);

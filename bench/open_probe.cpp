@@ -1,6 +1,7 @@
 // Starts, shows one window and reports, once it is first painted, the milliseconds since the
 // process started and the peak memory in kilobytes. Modes: "app" (the checklist in the current
-// folder), "window" (a bare Qt window) and "grid N" (N bare rows of check box, label and button).
+// folder), "window" (a bare Qt window), "text" (a bare window with one label) and "grid N" (N bare
+// rows of check box, label and button).
 #include "checklist/checklist_app.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include <cstdio>
 #include <cstring>
@@ -63,6 +65,8 @@ int main(int argc, char *argv[])
     auto *root = new QWidget;
     if (mode == "app") {
         new ChecklistApp(root);
+    } else if (mode == "text") {
+        (new QVBoxLayout(root))->addWidget(new QLabel(QStringLiteral("Add Item"), root));
     } else if (mode == "grid") {
         auto *grid = new QGridLayout(root);
         const int rows = argc > 2 ? std::atoi(argv[2]) : 0;

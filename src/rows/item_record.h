@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 class QLabel;
 
@@ -20,6 +21,9 @@ struct ItemRecord {
     QByteArray stored;
     bool stored_checked = false;
 };
+
+// The row of the item with that index, or -1; rows keep the order of their indexes.
+int row_of_index(const std::vector<ItemRecord> &items, std::uint64_t index);
 
 // A label shows at most a screenful of its item's text, because laying out a line of millions of
 // characters takes minutes.

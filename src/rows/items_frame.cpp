@@ -58,6 +58,14 @@ void set_item_text(QLabel *label, const QString &text)
                                                      : text.first(longest_shown_text) + u'\u2026');
 }
 
+int row_of_index(const std::vector<ItemRecord> &items, std::uint64_t index)
+{
+    const auto record = std::lower_bound(
+        items.begin(), items.end(), index,
+        [](const ItemRecord &r, std::uint64_t wanted) { return r.index < wanted; });
+    return record != items.end() && record->index == index ? int(record - items.begin()) : -1;
+}
+
 void show_ticked_look(QLabel *label, bool ticked)
 {
     QPalette palette = label->palette();
@@ -165,15 +173,6 @@ int ItemsFrame::row_at(int y) const
     return int(after - row_tops.begin()) - 1;
 }
 
-int ItemsFrame::row_of_index(std::uint64_t index) const
-{
-    // Rows keep the order of their indexes.
-    const auto record = std::lower_bound(
-        items.begin(), items.end(), index,
-        [](const ItemRecord &r, std::uint64_t wanted) { return r.index < wanted; });
-    return record != items.end() && record->index == index ? int(record - items.begin()) : -1;
-}
-
 QRect ItemsFrame::cell_rect(int row, int column) const
 {
     const int left[] = {0, check_box_width, check_box_width + text_width};
@@ -182,6 +181,11 @@ QRect ItemsFrame::cell_rect(int row, int column) const
     const int bottom = std::size_t(row) < items.size() ? row_tops[std::size_t(row) + 1]
                                                        : top + entry->sizeHint().height();
     return {left[column], top, width[column], bottom - top};
+}
+
+std::array<QWidget *, 3> ItemsFrame::RowWidgets::cells() const
+{
+    return {check_box, label, trash_button};
 }
 
 ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
@@ -197,9 +201,7 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     widgets->trash_button->setFocusPolicy(Qt::ClickFocus);
     widgets->trash_button->setToolTip(QStringLiteral("Delete item"));
     widgets->trash_button->setAccessibleName(QStringLiteral("Delete item"));
-    for (QWidget *widget :
-         {static_cast<QWidget *>(widgets->check_box), static_cast<QWidget *>(widgets->label),
-          static_cast<QWidget *>(widgets->trash_button)})
+    for (QWidget *widget : widgets->cells())
         widget->hide();
 
     // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
@@ -228,14 +230,12 @@ void ItemsFrame::bind(RowWidgets &widgets, int row)
 
 void ItemsFrame::place(const RowWidgets &widgets, int row) const
 {
-    const std::pair<QWidget *, Qt::Alignment> cells[] = {
-        {widgets.check_box, {}}, {widgets.label, Qt::AlignLeft}, {widgets.trash_button, {}}};
     for (int column = 0; column < 3; ++column) {
-        const auto [widget, alignment] = cells[column];
+        QWidget *widget = widgets.cells()[std::size_t(column)];
         widget->show();
         // Where a grid would put it: a widget item applies its size policy and alignment.
         QWidgetItem cell(widget);
-        cell.setAlignment(alignment);
+        cell.setAlignment(column == text_column ? Qt::AlignLeft : Qt::Alignment());
         cell.setGeometry(cell_rect(row, column));
     }
 }
@@ -255,14 +255,14 @@ void ItemsFrame::place_rows()
     const int last = std::min(int(items.size()) - 1, row_at(view.bottom()) + spare_rows);
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
-    const int focused_row = focused && focused->bound ? row_of_index(focused->index) : -1;
+    const int focused_row = focused && focused->bound ? row_of_index(items, focused->index) : -1;
     const auto wanted = [&](int row) {
         return row >= 0 && ((row >= first && row <= last) || row == focused_row);
     };
 
     std::vector<RowWidgets *> free;
     for (const auto &widgets : row_widgets) {
-        const int row = widgets->bound ? row_of_index(widgets->index) : -1;
+        const int row = widgets->bound ? row_of_index(items, widgets->index) : -1;
         if (wanted(row)) {
             set_relaid(widgets->trash_button, items[std::size_t(row)].relaid);
             place(*widgets, row);
@@ -284,9 +284,7 @@ void ItemsFrame::place_rows()
         place(*widgets, row);
     }
     for (RowWidgets *widgets : free) {
-        for (QWidget *widget :
-             {static_cast<QWidget *>(widgets->check_box), static_cast<QWidget *>(widgets->label),
-              static_cast<QWidget *>(widgets->trash_button)}) {
+        for (QWidget *widget : widgets->cells()) {
             widget->hide();
             widget->disconnect(this);
             // Later, because the delete button may be the sender of the click being handled.
@@ -309,10 +307,11 @@ const ItemsFrame::RowWidgets *ItemsFrame::widgets_of_row(int row) const
 
 const ItemsFrame::RowWidgets *ItemsFrame::widgets_holding(const QWidget *widget) const
 {
-    for (const auto &widgets : row_widgets)
-        if (widget && (widget == widgets->check_box || widget == widgets->label ||
-                       widget == widgets->trash_button))
+    for (const auto &widgets : row_widgets) {
+        const auto cells = widgets->cells();
+        if (std::ranges::find(cells, widget) != cells.end())
             return widgets.get();
+    }
     return nullptr;
 }
 
@@ -321,10 +320,7 @@ QWidget *ItemsFrame::cell_widget(int row, int column) const
     if (std::size_t(row) == items.size())
         return column == text_column ? entry : nullptr;
     const RowWidgets *widgets = widgets_of_row(row);
-    if (!widgets)
-        return nullptr;
-    const QWidget *cells[] = {widgets->check_box, widgets->label, widgets->trash_button};
-    return const_cast<QWidget *>(cells[column]);
+    return widgets ? widgets->cells()[std::size_t(column)] : nullptr;
 }
 
 std::pair<int, int> ItemsFrame::cell_of(const QWidget *widget) const
@@ -334,10 +330,9 @@ std::pair<int, int> ItemsFrame::cell_of(const QWidget *widget) const
     const RowWidgets *widgets = widgets_holding(widget);
     if (!widgets || !widgets->bound)
         return {-1, -1};
-    const int column = widget == widgets->check_box ? box_column
-                       : widget == widgets->label   ? text_column
-                                                    : trash_column;
-    return {row_of_index(widgets->index), column};
+    const auto cells = widgets->cells();
+    return {row_of_index(items, widgets->index),
+            int(std::ranges::find(cells, widget) - cells.begin())};
 }
 
 // Scrolls the cell's row into view, which gives it widgets, and focuses the cell as Tab does in

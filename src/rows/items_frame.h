@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <utility>
@@ -57,12 +58,13 @@ private:
         QCheckBox *check_box = nullptr;
         QLabel *label = nullptr;
         QPushButton *trash_button = nullptr;
+
+        std::array<QWidget *, 3> cells() const;
     };
 
     void measure_fixed_sizes();
     QSize label_size(const QString &text);
     int row_at(int y) const;
-    int row_of_index(std::uint64_t index) const;
     QRect cell_rect(int row, int column) const;
     void place_rows();
     RowWidgets *make_row_widgets();

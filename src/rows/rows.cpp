@@ -6,8 +6,6 @@
 #include <QScrollArea>
 #include <QScrollBar>
 
-#include <algorithm>
-
 void ChecklistApp::add_click_entry()
 {
     click_entry = new QLineEdit(items_frame);
@@ -50,11 +48,8 @@ void ChecklistApp::add_row(const QString &text, bool checked)
 
 ItemRecord *ChecklistApp::find_item(std::uint64_t index)
 {
-    // Rows keep the order of their indexes.
-    const auto record = std::lower_bound(
-        items.begin(), items.end(), index,
-        [](const ItemRecord &r, std::uint64_t wanted) { return r.index < wanted; });
-    return record != items.end() && record->index == index ? &*record : nullptr;
+    const int row = row_of_index(items, index);
+    return row < 0 ? nullptr : &items[std::size_t(row)];
 }
 
 void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
