@@ -71,6 +71,7 @@ inline void fail_on_warnings()
 #include "rows/items_frame.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -112,6 +113,11 @@ public:
 
     QPointer<QWidget> root = new QWidget;
 };
+
+inline QString accessible_name(QWidget *widget)
+{
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
 
 // Answers the next message box with `button` and hands back its title and text.
 inline QPointer<QTimer> answer_next_message(QMessageBox::StandardButton button,

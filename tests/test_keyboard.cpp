@@ -11,11 +11,6 @@ const QByteArray three_items = "{\"0\": {\"text\": \"a\", \"checked\": false},"
                                " \"1\": {\"text\": \"b\", \"checked\": true},"
                                " \"2\": {\"text\": \"c\", \"checked\": false}}";
 
-QString accessible_name(QWidget *widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
-}
-
 // The accessible names of the controls that Tab reaches from the first button, once round.
 QStringList tab_chain(const RunningApp &app)
 {

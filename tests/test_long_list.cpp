@@ -1,6 +1,5 @@
 #include "support.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -51,11 +50,6 @@ QList<int> rows_with_widgets(const RunningApp &app)
         if (app.at<QCheckBox>(row, 0))
             rows << row;
     return rows;
-}
-
-QString accessible_name(QWidget *widget)
-{
-    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
 }
 
 } // namespace
