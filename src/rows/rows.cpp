@@ -26,6 +26,7 @@ void ChecklistApp::add_click_entry()
     click_entry->setFocus();
 }
 
+// The entry field sits under the last row, which is the only row that is new.
 void ChecklistApp::update_click_entry_position()
 {
     items_frame->rows_changed(int(items.size()) - 1);
