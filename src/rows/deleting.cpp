@@ -27,7 +27,7 @@ void ChecklistApp::delete_all_items()
 {
     if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
         items.clear();
+        items_frame->forget_rows();
         save_items();
     }
-    items_frame->forget_rows();
 }
