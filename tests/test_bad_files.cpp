@@ -12,12 +12,23 @@ QByteArray item(int name, const QByteArray &text)
     return "\"" + QByteArray::number(name) + "\": {\"text\": \"" + text + "\", \"checked\": false}";
 }
 
+QStringList json_cases()
+{
+    return QDir(QStringLiteral(JSON_TEST_SUITE)).entryList({QStringLiteral("*.json")}, QDir::Files);
+}
+
 } // namespace
 
 class TestBadFiles : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    // Checked before any row is asked for: a data function that fails leaves Qt Test no rows.
+    void initTestCase()
+    {
+        QVERIFY2(!json_cases().isEmpty(), "no *.json cases in " JSON_TEST_SUITE);
+    }
+
     void init() { fail_on_warnings(); }
 
     void starts_on_any_file_data()
@@ -25,9 +36,7 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
 
         const QDir suite(QStringLiteral(JSON_TEST_SUITE));
-        const QStringList cases = suite.entryList({QStringLiteral("*.json")}, QDir::Files);
-        QVERIFY2(!cases.isEmpty(), JSON_TEST_SUITE);
-        for (const QString &name : cases) {
+        for (const QString &name : json_cases()) {
             QFile file(suite.filePath(name));
             QVERIFY(file.open(QIODevice::ReadOnly));
             QTest::newRow(qPrintable(name)) << file.readAll();
