@@ -127,7 +127,7 @@ private Q_SLOTS:
         QString title, text;
         answer_next_message(QMessageBox::Ok, &title, &text);
         const RunningApp app;
-        QTRY_COMPARE(title, QStringLiteral("Checklist Partly Read"));
+        QTRY_COMPARE(title, QStringLiteral("Checklist Not Read"));
 
         answer_next_message(QMessageBox::Ok, &title, &text);
         type_into(app.child<QLineEdit>("click_entry"), QStringLiteral("Milk"), true);

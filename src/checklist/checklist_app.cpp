@@ -1,5 +1,7 @@
 #include "checklist/checklist_app.h"
+#include "checklist/notice_bar.h"
 #include "rows/items_frame.h"
+#include "storage/checklist_store.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -65,7 +67,13 @@ ChecklistApp::ChecklistApp(QWidget *root)
     list_margins->setContentsMargins(20, 20, 20, 20);
     list_margins->addWidget(items_scroll);
     layout->addLayout(list_margins, 1);
+    notice_bar = new NoticeBar(root);
+    layout->addWidget(notice_bar);
 
+    store = new ChecklistStore(checklist, this);
+    connect(store, &ChecklistStore::told, this, &ChecklistApp::show_later);
+    connect(store, &ChecklistStore::list_replaced, items_frame, &ItemsFrame::list_replaced);
+    connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
     add_click_entry();
     load_items();
 }
@@ -109,11 +117,11 @@ void ChecklistApp::build_list_area()
     items_scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to whichever row has the focus
     items_scroll->setWidgetResizable(true);
 
-    items_frame = new ItemsFrame(items, items_scroll);
+    items_frame = new ItemsFrame(checklist, items_scroll);
     items_scroll->setWidget(items_frame);
     connect(items_frame, &ItemsFrame::toggled, this,
             [this](std::uint64_t index, bool checked, QLabel *label) {
-                find_item(index)->checked = checked;
+                checklist.set_checked(index, checked);
                 toggle_strike(checked, label);
             });
     connect(items_frame, &ItemsFrame::delete_clicked, this, &ChecklistApp::delete_item);

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "export/list_item.h"
-#include "rows/item_record.h"
+#include "model/checklist.h"
+#include "storage/checklist_file.h"
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -11,7 +11,9 @@
 #include <cstdint>
 #include <vector>
 
+class ChecklistStore;
 class ItemsFrame;
+class NoticeBar;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -55,12 +57,12 @@ private:
     void build_list_area();
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
-    void add_row(const QString &text, bool checked = false);
     std::vector<ListItem> list_items() const;
     void export_list(const QString &kind, const QString &suffix,
                      QString (*write)(const QString &, const QStringList &));
-    ItemRecord *find_item(std::uint64_t index);
-    void report_unreadable_file(const QStringList &problems);
+    void show_later(const QString &title, const QString &text);
+    void offer_conflict_copy(const QString &name,
+                             const std::vector<checklist_file::LoadedItem> &lacking);
 
     QWidget *root;
     QWidget *button_frame = nullptr;
@@ -71,12 +73,10 @@ private:
     QPushButton *delete_all_button = nullptr;
     QScrollArea *items_scroll = nullptr;
     ItemsFrame *items_frame = nullptr;
-    std::vector<ItemRecord> items;
-    std::uint64_t item_counter = 0;
+    NoticeBar *notice_bar = nullptr;
+    // The items and item_counter, and the file that keeps them.
+    Checklist checklist;
+    ChecklistStore *store = nullptr;
     QLineEdit *click_entry = nullptr;
     bool follow_entry = false;
-
-    // A checklist file that did not load cleanly is copied here before it is first replaced.
-    QString backup_path;
-    QByteArray unreadable_original;
 };

@@ -11,8 +11,8 @@
 std::vector<ListItem> ChecklistApp::list_items() const
 {
     std::vector<ListItem> list;
-    list.reserve(items.size());
-    for (const ItemRecord &record : items)
+    list.reserve(checklist.items().size());
+    for (const ItemRecord &record : checklist.items())
         list.push_back({record.text, record.checked});
     return list;
 }

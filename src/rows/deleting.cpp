@@ -17,16 +17,17 @@ void ChecklistApp::delete_item(std::uint64_t index)
 {
     if (!confirm_deletion(root, QStringLiteral("Are you sure you want to delete this item?")))
         return;
-    if (const ItemRecord *record = find_item(index))
-        items.erase(items.begin() + (record - items.data()));
+    checklist.remove(index);
     refresh_items();
     save_items();
 }
 
 void ChecklistApp::delete_all_items()
 {
+    // What the user sees now; an item another writer adds while the question is open stays.
+    std::vector<std::uint64_t> seen = checklist.indexes();
     if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
-        items.clear();
+        checklist.remove_all(std::move(seen));
         items_frame->forget_rows();
         save_items();
     }

@@ -58,14 +58,6 @@ void set_item_text(QLabel *label, const QString &text)
                                                      : text.first(longest_shown_text) + u'\u2026');
 }
 
-int row_of_index(const std::vector<ItemRecord> &items, std::uint64_t index)
-{
-    const auto record = std::lower_bound(
-        items.begin(), items.end(), index,
-        [](const ItemRecord &r, std::uint64_t wanted) { return r.index < wanted; });
-    return record != items.end() && record->index == index ? int(record - items.begin()) : -1;
-}
-
 void show_ticked_look(QLabel *label, bool ticked)
 {
     QPalette palette = label->palette();
@@ -76,8 +68,9 @@ void show_ticked_look(QLabel *label, bool ticked)
     label->setFont(font);
 }
 
-ItemsFrame::ItemsFrame(std::vector<ItemRecord> &items, QScrollArea *scroll)
-    : items(items)
+ItemsFrame::ItemsFrame(Checklist &list, QScrollArea *scroll)
+    : list(list)
+    , items(list.items())
     , scroll(scroll)
 {
     setObjectName(QStringLiteral("items_frame"));
@@ -153,6 +146,18 @@ void ItemsFrame::forget_rows()
 {
     for (const auto &widgets : row_widgets)
         widgets->bound = false;
+    rows_changed(0);
+}
+
+void ItemsFrame::list_replaced()
+{
+    for (const auto &widgets : row_widgets) {
+        const int row = widgets->bound ? list.row_of(widgets->index) : -1;
+        if (row >= 0)
+            bind(*widgets, row);
+        else
+            widgets->bound = false;
+    }
     rows_changed(0);
 }
 
@@ -255,14 +260,14 @@ void ItemsFrame::place_rows()
     const int last = std::min(int(items.size()) - 1, row_at(view.bottom()) + spare_rows);
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
-    const int focused_row = focused && focused->bound ? row_of_index(items, focused->index) : -1;
+    const int focused_row = focused && focused->bound ? list.row_of(focused->index) : -1;
     const auto wanted = [&](int row) {
         return row >= 0 && ((row >= first && row <= last) || row == focused_row);
     };
 
     std::vector<RowWidgets *> free;
     for (const auto &widgets : row_widgets) {
-        const int row = widgets->bound ? row_of_index(items, widgets->index) : -1;
+        const int row = widgets->bound ? list.row_of(widgets->index) : -1;
         if (wanted(row)) {
             set_relaid(widgets->trash_button, items[std::size_t(row)].relaid);
             place(*widgets, row);
@@ -331,8 +336,7 @@ std::pair<int, int> ItemsFrame::cell_of(const QWidget *widget) const
     if (!widgets || !widgets->bound)
         return {-1, -1};
     const auto cells = widgets->cells();
-    return {row_of_index(items, widgets->index),
-            int(std::ranges::find(cells, widget) - cells.begin())};
+    return {list.row_of(widgets->index), int(std::ranges::find(cells, widget) - cells.begin())};
 }
 
 // Scrolls the cell's row into view, which gives it widgets, and focuses the cell as Tab does in

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rows/item_record.h"
+#include "model/checklist.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -16,6 +16,11 @@ class QLineEdit;
 class QPushButton;
 class QScrollArea;
 
+// A label shows at most a screenful of its item's text, because laying out a line of millions of
+// characters takes minutes.
+void set_item_text(QLabel *label, const QString &text);
+void show_ticked_look(QLabel *label, bool ticked);
+
 // The list area: as tall as all its rows laid out in a grid of check box, label and delete
 // button with the entry field under the last row, but only the rows in view (and the one holding
 // the focus) have widgets, which pass from row to row as the list scrolls. Ten thousand rows of
@@ -24,13 +29,16 @@ class ItemsFrame : public QWidget {
     Q_OBJECT
 
 public:
-    ItemsFrame(std::vector<ItemRecord> &items, QScrollArea *scroll);
+    ItemsFrame(Checklist &list, QScrollArea *scroll);
     ~ItemsFrame() override;
 
     void set_entry(QLineEdit *entry);
     // Lays the rows out again from `first_row` on, after rows were added, removed or renumbered.
     void rows_changed(int first_row);
     void forget_rows();
+    // Shows the rows again after the list was replaced under them; rows that are still there
+    // keep their widgets, and so the focus.
+    void list_replaced();
 
     // The widget shown in a cell ({row, column}), if that row has widgets; the entry field is in
     // column 1 of the row after the last.
@@ -75,6 +83,7 @@ private:
     void focus_cell(int row, int column, Qt::FocusReason reason);
     QWidget *neighbour_outside(bool next) const;
 
+    const Checklist &list;
     std::vector<ItemRecord> &items;
     QScrollArea *scroll;
     QLineEdit *entry = nullptr;

@@ -29,28 +29,13 @@ void ChecklistApp::add_click_entry()
 // The entry field sits under the last row, which is the only row that is new.
 void ChecklistApp::update_click_entry_position()
 {
-    items_frame->rows_changed(int(items.size()) - 1);
+    items_frame->rows_changed(int(checklist.items().size()) - 1);
 }
 
 void ChecklistApp::create_item(const QString &text)
 {
-    add_row(text);
+    checklist.add(text);
     update_click_entry_position();
-}
-
-// A row without the move of the entry field, which loading does once after all its rows.
-void ChecklistApp::add_row(const QString &text, bool checked)
-{
-    ItemRecord &record = items.emplace_back();
-    record.index = item_counter++;
-    record.text = text;
-    record.checked = checked;
-}
-
-ItemRecord *ChecklistApp::find_item(std::uint64_t index)
-{
-    const int row = row_of_index(items, index);
-    return row < 0 ? nullptr : &items[std::size_t(row)];
 }
 
 void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
@@ -61,7 +46,7 @@ void ChecklistApp::toggle_strike(bool item_var, QLabel *item_label)
 
 void ChecklistApp::refresh_items()
 {
-    for (ItemRecord &record : items)
+    for (ItemRecord &record : checklist.items())
         record.relaid = true;
     items_frame->rows_changed(0);
 }

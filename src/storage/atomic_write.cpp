@@ -22,10 +22,14 @@ QString reason_of(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// Writing through a link to a device, pipe or folder would write into it, or beside it.
 QString real_path(const QString &path)
 {
     const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
+    if (!info.isSymLink())
+        return path;
+    const QFileInfo target(info.symLinkTarget());
+    return target.isFile() || !target.exists() ? target.filePath() : path;
 }
 
 // The rename is only durable once the folder that holds the name is on disk too.
@@ -52,7 +56,7 @@ QString write_staging_file(const QString &staging, const QString &target, const 
         file.cancelWriting();
         return reason;
     };
-    if (QFile::exists(target) && !file.setPermissions(QFile::permissions(target)))
+    if (QFileInfo(target).isFile() && !file.setPermissions(QFile::permissions(target)))
         return fail(file.errorString());
     // A short write is not an error to QFile; writing the rest gives the reason.
     for (qsizetype written = 0; written < bytes.size();) {
@@ -68,15 +72,21 @@ QString write_staging_file(const QString &staging, const QString &target, const 
 
 } // namespace
 
-QString write_file_atomically(const QString &path, const QByteArray &bytes)
+QString write_file_atomically(const QString &path, const QByteArray &bytes,
+                              const std::function<bool()> &may_replace, bool *withheld)
 {
     const QString target = real_path(path);
-    if (QFileInfo(target).isDir())
+    if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
         return QStringLiteral("It is a folder.");
 
     const QString staging = target + staging_suffix;
     if (QString failure = write_staging_file(staging, target, bytes); !failure.isEmpty())
         return failure;
+    if (may_replace && !may_replace()) {
+        QFile::remove(staging);
+        *withheld = true;
+        return {};
+    }
     if (std::rename(QFile::encodeName(staging).constData(),
                     QFile::encodeName(target).constData()) != 0) {
         const int error = errno;

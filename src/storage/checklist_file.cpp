@@ -220,6 +220,7 @@ Decoded decode(const QByteArray &bytes)
         result.next_index = saturated_value(std::prev(numbered_end)->name) + 1;
 
     result.items.reserve(members.size());
+    result.names.reserve(members.size());
     for (auto member = members.begin(); member != members.end(); ++member) {
         const QString name = display_name(member->name);
         if (member >= numbered_end)
@@ -245,6 +246,8 @@ Decoded decode(const QByteArray &bytes)
                                    .arg(name);
         result.items.push_back({QString::fromStdString(text->get<std::string>()),
                                 has_ticked_state && checked->get<bool>()});
+        result.names.push_back(
+            std::int64_t(member < numbered_end ? saturated_value(member->name) : index_limit));
     }
     // Duplicate names would otherwise let the counter hand out an index that a row already has.
     result.next_index = std::max<std::uint64_t>(result.next_index, result.items.size());

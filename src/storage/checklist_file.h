@@ -26,8 +26,10 @@ struct LoadedItem {
 
 struct Decoded {
     std::vector<LoadedItem> items; // in ascending numeric order of the member names
-    std::uint64_t next_index = 0;  // the largest member name plus one, or 0
-    QStringList problems;          // what could not be read, one sentence each; empty if clean
+    std::vector<std::int64_t>
+        names; // each item's member name; names not a whole number are the largest
+    std::uint64_t next_index = 0; // the largest member name plus one, or 0
+    QStringList problems;         // what could not be read, one sentence each; empty if clean
 };
 
 // The file's exact bytes: 4-space indentation, ASCII only, "{}" for no items, no final newline.

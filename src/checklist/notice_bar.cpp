@@ -1,0 +1,61 @@
+#include "checklist/notice_bar.h"
+
+#include <QAccessible>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+NoticeBar::NoticeBar(QWidget *parent)
+    : QFrame(parent)
+    , label(new QLabel(this))
+    , action_button(new QPushButton(this))
+    , dismiss_button(new QPushButton(QStringLiteral("Dismiss"), this))
+{
+    setObjectName(QStringLiteral("notice_bar"));
+    setAccessibleName(QStringLiteral("Notice"));
+    label->setObjectName(QStringLiteral("notice_text"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    action_button->setObjectName(QStringLiteral("notice_action"));
+    dismiss_button->setObjectName(QStringLiteral("notice_dismiss"));
+
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(10, 6, 10, 6);
+    layout->addWidget(label, 1);
+    layout->addWidget(action_button);
+    layout->addWidget(dismiss_button);
+    hide();
+
+    connect(action_button, &QPushButton::clicked, this, [this] {
+        const auto action = std::move(waiting.front().action);
+        show_next();
+        action();
+    });
+    connect(dismiss_button, &QPushButton::clicked, this, &NoticeBar::show_next);
+}
+
+void NoticeBar::post(const QString &text, const QString &action_text, std::function<void()> action)
+{
+    waiting.push_back({text, action_text, std::move(action)});
+    if (waiting.size() == 1)
+        present();
+}
+
+void NoticeBar::show_next()
+{
+    waiting.pop_front();
+    if (waiting.empty())
+        hide();
+    else
+        present();
+}
+
+void NoticeBar::present()
+{
+    label->setText(waiting.front().text);
+    action_button->setText(waiting.front().action_text);
+    show();
+    // Screen readers announce it as they would a message box.
+    QAccessibleEvent shown(label, QAccessible::Alert);
+    QAccessible::updateAccessibility(&shown);
+}

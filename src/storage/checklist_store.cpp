@@ -1,0 +1,296 @@
+#include "storage/checklist_store.h"
+#include "storage/atomic_write.h"
+#include "storage/file_reading.h"
+#include "storage/folder_lock.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHash>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// Editors and sync tools write in several steps; the file is read once they have settled.
+constexpr int settle_ms = 200;
+// How often a save reads again when other writers keep changing the file under it.
+constexpr int save_attempts = 10;
+
+const QStringList conflict_copy_patterns = {
+    QStringLiteral("checklist.sync-conflict-*.json"),
+    QStringLiteral("checklist (*conflicted copy*).json"),
+};
+
+QString free_backup_path(const QString &path)
+{
+    QString backup = path + QStringLiteral(".bak");
+    for (int n = 1; QFileInfo::exists(backup) || QFileInfo(backup).isSymLink(); ++n)
+        backup = path + QStringLiteral(".bak.%1").arg(n);
+    return backup;
+}
+
+std::vector<ItemRecord> records_of(const checklist_file::Decoded &decoded)
+{
+    std::vector<ItemRecord> records(decoded.items.size());
+    for (std::size_t at = 0; at < records.size(); ++at) {
+        records[at].text = decoded.items[at].text;
+        records[at].checked = decoded.items[at].checked;
+        records[at].stored_name = decoded.names[at];
+    }
+    return records;
+}
+
+} // namespace
+
+ChecklistStore::ChecklistStore(Checklist &list, QObject *parent)
+    : QObject(parent)
+    , list(list)
+    , path(QStringLiteral("checklist.json"))
+    , folder(QDir::currentPath())
+{
+}
+
+void ChecklistStore::load()
+{
+    remove_interrupted_writes(path);
+    take(read_list_file(path, cap), Reading::at_start);
+}
+
+// Makes the list show what was read. Returns whether the list changed.
+bool ChecklistStore::take(const FileRead &read, Reading reading)
+{
+    const bool at_start = reading == Reading::at_start;
+    const QString shown = at_start ? QStringLiteral("The list starts empty.")
+                                   : QStringLiteral("The list is shown as it was.");
+    switch (read.state) {
+    case FileRead::State::missing:
+        // Deleted by someone else: the next change writes the list back.
+        return false;
+    case FileRead::State::not_regular:
+        tell_once(QStringLiteral("not regular ") + read.what, QStringLiteral("Checklist Not Read"),
+                  QStringLiteral("%1 is %2, not a checklist file, so it was left alone.\n\n%3 The "
+                                 "next change replaces %1 with a regular file that holds the list.")
+                      .arg(path, read.what, shown));
+        return false;
+    case FileRead::State::too_large:
+        keep_aside(Aside::move);
+        tell_once(QStringLiteral("too large"), QStringLiteral("Checklist Not Read"),
+                  QStringLiteral("%1 is %2 MB, more than a checklist file can be, so it was not "
+                                 "read.\n\n%3 Before the list is next saved, the file is moved to "
+                                 "%4.")
+                      .arg(path)
+                      .arg(read.size >> 20)
+                      .arg(shown, backup_path));
+        return false;
+    case FileRead::State::unreadable:
+        keep_aside(Aside::move);
+        tell_once(
+            QStringLiteral("unreadable ") + read.what, QStringLiteral("Checklist Partly Read"),
+            report_problems({QStringLiteral("The file could not be read: %1").arg(read.what)}));
+        return false;
+    case FileRead::State::read:
+        break;
+    }
+    if (known_exists && read.bytes == known_bytes)
+        return false;
+    const checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
+    if (reading == Reading::reload && !decoded.problems.isEmpty() && read.bytes != doubtful) {
+        doubtful = read.bytes;
+        if (settle)
+            settle->start();
+        return false;
+    }
+    doubtful.clear();
+    known_exists = true;
+    known_bytes = read.bytes;
+    bool changed = true;
+    if (at_start)
+        list.load(records_of(decoded), decoded.next_index);
+    else
+        changed = list.rebase(records_of(decoded), decoded.next_index);
+    if (decoded.problems.isEmpty()) {
+        last_told.clear();
+    } else {
+        if (!read.bytes.isEmpty())
+            keep_aside(Aside::copy, read.bytes);
+        tell_once(QString::number(qHash(read.bytes)), QStringLiteral("Checklist Partly Read"),
+                  report_problems(decoded.problems));
+    }
+    return changed;
+}
+
+void ChecklistStore::tell_once(const QString &key, const QString &title, const QString &text)
+{
+    if (key == last_told)
+        return;
+    last_told = key;
+    Q_EMIT told(title, text);
+}
+
+QString ChecklistStore::report_problems(const QStringList &problems) const
+{
+    constexpr int shown = 10;
+    QString text = QStringLiteral("Part of %1 could not be read:\n").arg(path);
+    for (const QString &problem : problems.first(std::min<qsizetype>(shown, problems.size())))
+        text += QStringLiteral("\n\u2022 ") + problem;
+    if (problems.size() > shown)
+        text += QStringLiteral("\n\u2022 \u2026 and %1 more.").arg(problems.size() - shown);
+    text += QStringLiteral("\n\nThe items that could be read are shown.");
+    if (aside == Aside::copy)
+        text += QStringLiteral(" Before the list is next saved, the original file is kept as %1.")
+                    .arg(backup_path);
+    else if (aside == Aside::move)
+        text += QStringLiteral(" Before the list is next saved, the file is moved to %1.")
+                    .arg(backup_path);
+    return text;
+}
+
+void ChecklistStore::keep_aside(Aside how, const QByteArray &bytes)
+{
+    if (aside == Aside::none)
+        backup_path = free_backup_path(path);
+    aside = how;
+    original = bytes;
+}
+
+QString ChecklistStore::put_aside()
+{
+    if (QFileInfo::exists(backup_path) || QFileInfo(backup_path).isSymLink())
+        backup_path = free_backup_path(path);
+    if (aside == Aside::copy) {
+        if (const QString failure = write_file_atomically(backup_path, original);
+            !failure.isEmpty())
+            return QStringLiteral("The copy %1 of the unreadable file could not be written: %2")
+                .arg(backup_path, failure);
+    } else if (std::rename(QFile::encodeName(path).constData(),
+                           QFile::encodeName(backup_path).constData()) != 0 &&
+               errno != ENOENT) {
+        return QStringLiteral("%1 could not be moved to %2: %3")
+            .arg(path, backup_path, QString::fromLocal8Bit(std::strerror(errno)));
+    }
+    aside = Aside::none;
+    original.clear();
+    return {};
+}
+
+// Only the items whose tick changed since the last save are encoded again.
+QByteArray ChecklistStore::encode_list()
+{
+    std::vector<QByteArray> members;
+    members.reserve(list.items().size());
+    for (ItemRecord &record : list.items()) {
+        if (record.stored.isEmpty() || record.stored_checked != record.checked) {
+            record.stored =
+                checklist_file::encode_member({record.index, record.text, record.checked});
+            record.stored_checked = record.checked;
+        }
+        members.push_back(record.stored);
+    }
+    return checklist_file::join_members(members);
+}
+
+QString ChecklistStore::save()
+{
+    const FolderLock lock(folder);
+    for (int attempt = 0; attempt < save_attempts; ++attempt) {
+        const FileRead read = read_list_file(path, cap);
+        if (read.state == FileRead::State::not_regular) {
+            // Replaced only once the user has been told what it is.
+            const QString key = QStringLiteral("not regular ") + read.what;
+            if (last_told != key) {
+                last_told = key;
+                return QStringLiteral("%1 is %2, not a checklist file, so it was left alone. The "
+                                      "next change replaces it with a regular file.")
+                    .arg(path, read.what);
+            }
+        } else if (take(read, Reading::save)) {
+            Q_EMIT list_replaced();
+        }
+        FileStamp expected = read.stamp;
+        if (aside != Aside::none) {
+            const Aside how = aside;
+            if (const QString failure = put_aside(); !failure.isEmpty())
+                return failure;
+            if (how == Aside::move)
+                expected = {};
+        }
+
+        const QByteArray bytes = encode_list();
+        bool withheld = false;
+        const QString failure = write_file_atomically(
+            path, bytes,
+            [&] {
+                if (before_replace)
+                    before_replace();
+                return stamp_of(path) == expected;
+            },
+            &withheld);
+        if (!failure.isEmpty())
+            return failure;
+        if (withheld)
+            continue;
+        list.mark_saved();
+        known_exists = true;
+        known_bytes = bytes;
+        return {};
+    }
+    return QStringLiteral("Other programs kept changing %1 while it was saved.").arg(path);
+}
+
+void ChecklistStore::reload()
+{
+    if (take(read_list_file(path, cap), Reading::reload))
+        Q_EMIT list_replaced();
+}
+
+void ChecklistStore::watch()
+{
+    watcher = new QFileSystemWatcher(this);
+    settle = new QTimer(this);
+    settle->setSingleShot(true);
+    settle->setInterval(settle_ms);
+    const QString file = QDir(folder).filePath(path);
+    const auto follow_file = [this, file] {
+        if (QFileInfo::exists(file) && !watcher->files().contains(file))
+            watcher->addPath(file);
+    };
+    watcher->addPath(folder);
+    follow_file();
+    connect(watcher, &QFileSystemWatcher::directoryChanged, settle, qOverload<>(&QTimer::start));
+    connect(watcher, &QFileSystemWatcher::fileChanged, settle, qOverload<>(&QTimer::start));
+    connect(settle, &QTimer::timeout, this, [this, follow_file] {
+        // A file renamed over the list is a new file to the watcher.
+        follow_file();
+        reload();
+        scan_conflict_copies();
+    });
+    QTimer::singleShot(0, this, &ChecklistStore::scan_conflict_copies);
+}
+
+// Tells of each conflict copy once, with the items of it that the list lacks; the copy itself is
+// the sync tool's and is never changed.
+void ChecklistStore::scan_conflict_copies()
+{
+    const QDir dir(folder);
+    for (const QString &name : dir.entryList(conflict_copy_patterns, QDir::Files | QDir::Hidden)) {
+        if (copies_seen.contains(name))
+            continue;
+        copies_seen.insert(name);
+        const FileRead read = read_list_file(dir.filePath(name), cap);
+        if (read.state != FileRead::State::read)
+            continue;
+        QHash<QString, int> in_list;
+        for (const ItemRecord &record : list.items())
+            ++in_list[record.text];
+        std::vector<checklist_file::LoadedItem> lacking;
+        for (const checklist_file::LoadedItem &item : checklist_file::decode(read.bytes).items)
+            if (--in_list[item.text] < 0)
+                lacking.push_back(item);
+        if (!lacking.empty())
+            Q_EMIT conflict_copy_found(name, lacking);
+    }
+}
