@@ -200,6 +200,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
     rows_moved();
     for (const Change &change : pending)
         apply(change);
+    keep_indexes_rising();
 
     if (records.size() != shown.size())
         return true;
@@ -207,6 +208,33 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
         if (shown[row] != std::pair(records[row].index, records[row].checked))
             return true;
     return false;
+}
+
+// The file lists items by index, so indexes must rise along the list. Where a merge put an item
+// after one with a higher index, it and every item after it get fresh ones; the unsaved changes
+// follow them.
+void Checklist::keep_indexes_rising()
+{
+    std::size_t row = 1;
+    while (row < records.size() && records[row - 1].index < records[row].index)
+        ++row;
+    if (row >= records.size())
+        return;
+    std::unordered_map<std::uint64_t, std::uint64_t> renamed;
+    for (; row < records.size(); ++row) {
+        renamed.emplace(records[row].index, counter);
+        records[row].index = counter++;
+        records[row].stored.clear();
+    }
+    const auto follow = [&renamed](std::uint64_t &index) {
+        if (const auto found = renamed.find(index); found != renamed.end())
+            index = found->second;
+    };
+    for (Change &change : pending) {
+        follow(change.index);
+        std::ranges::for_each(change.indexes, follow);
+    }
+    rows_moved();
 }
 
 void Checklist::mark_saved()

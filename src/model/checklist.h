@@ -52,6 +52,7 @@ private:
     void apply(const Change &change);
     void make(Change change);
     void rows_moved();
+    void keep_indexes_rising();
 
     std::vector<ItemRecord> records;
     std::uint64_t counter = 0;

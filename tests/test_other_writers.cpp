@@ -1,0 +1,276 @@
+// The window follows its file when something else writes it: a second window, a second process,
+// an editor, a sync tool.
+#include "storage/checklist_file.h"
+#include "support.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+
+#include <cstdio>
+#include <sys/stat.h>
+
+namespace {
+
+void add(const RunningApp &app, const QString &text)
+{
+    auto *entry = app.child<QLineEdit>("click_entry");
+    const QString draft = entry->text();
+    entry->setText(text);
+    QTest::keyClick(entry, Qt::Key_Return);
+    entry->setText(draft);
+}
+
+QStringList file_texts(const QByteArray &bytes)
+{
+    QStringList texts;
+    for (const checklist_file::LoadedItem &item : checklist_file::decode(bytes).items)
+        texts << item.text;
+    return texts;
+}
+
+QByteArray file_of(const QStringList &texts)
+{
+    std::vector<checklist_file::StoredItem> items;
+    for (const QString &text : texts)
+        items.push_back({items.size(), text, false});
+    return checklist_file::encode(items);
+}
+
+void replace_file(const QString &name, const QByteArray &bytes)
+{
+    QFile file(QStringLiteral(".partial"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(::rename(".partial", QFile::encodeName(name).constData()) == 0);
+}
+
+const QStringList abc{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+
+} // namespace
+
+class TestOtherWriters : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fail_on_warnings(); }
+
+    void two_windows_data()
+    {
+        QTest::addColumn<bool>("second_first");
+        QTest::newRow("first window adds first") << false;
+        QTest::newRow("second window adds first") << true;
+    }
+
+    void two_windows()
+    {
+        QFETCH(bool, second_first);
+        const WorkingFolder folder;
+        const RunningApp first, second;
+        const RunningApp &early = second_first ? second : first;
+        const RunningApp &late = second_first ? first : second;
+        add(early, QStringLiteral("alpha"));
+        add(late, QStringLiteral("beta"));
+        const QStringList both{QStringLiteral("alpha"), QStringLiteral("beta")};
+        QCOMPARE(file_texts(folder.read()), both);
+        QCOMPARE(late.texts(), both);
+        QTRY_COMPARE(early.texts(), both);
+
+        // What one window does shows in the other.
+        answer_next_message(QMessageBox::Yes);
+        early.at<QPushButton>(0, 2)->click();
+        QTRY_COMPARE(late.texts(), QStringList{QStringLiteral("beta")});
+        late.at<QCheckBox>(0, 0)->click();
+        QTRY_VERIFY(early.at<QCheckBox>(0, 0)->isChecked());
+        QVERIFY(early.at<QLabel>(0, 1)->font().strikeOut());
+    }
+
+    // Each way another program changes the file; the window shows the file's list and keeps the
+    // focus, the entry field's text and the rows that are still there.
+    void external_change_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("written in place") << QStringLiteral("in place");
+        QTest::newRow("renamed over") << QStringLiteral("renamed");
+        QTest::newRow("deleted and created again") << QStringLiteral("recreated");
+    }
+
+    void external_change()
+    {
+        QFETCH(QString, how);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp app;
+        app.root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        auto *entry = app.child<QLineEdit>("click_entry");
+        QTest::keyClicks(entry, QStringLiteral("draft"));
+        QCheckBox *focused_box = app.at<QCheckBox>(2, 0);
+        focused_box->setFocus();
+
+        QByteArray changed =
+            file_of({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
+        changed.replace("false", "true");
+        if (how == QStringLiteral("in place")) {
+            folder.write(QStringLiteral("checklist.json"), changed);
+        } else {
+            if (how == QStringLiteral("recreated")) {
+                QVERIFY(QFile::remove(QStringLiteral("checklist.json")));
+                QTest::qWait(50);
+            }
+            replace_file(QStringLiteral("checklist.json"), changed);
+        }
+        const QStringList expected{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
+        QTRY_COMPARE(app.texts(), expected);
+        QVERIFY(app.at<QCheckBox>(1, 0)->isChecked());
+        QVERIFY(app.at<QLabel>(1, 1)->font().strikeOut());
+        QCOMPARE(entry->text(), QStringLiteral("draft"));
+        QCOMPARE(QApplication::focusWidget(), app.at<QCheckBox>(1, 0));
+        QCOMPARE(app.cell(entry), std::pair(3, 1));
+        QCOMPARE(folder.read(), changed);
+    }
+
+    // A file deleted for good leaves the list as it is, without a word; the next change writes
+    // it back.
+    void deleted_file()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp app;
+        QVERIFY(QFile::remove(QStringLiteral("checklist.json")));
+        QTest::qWait(500);
+        QCOMPARE(app.texts(), abc);
+        QVERIFY(!QApplication::activeModalWidget());
+        add(app, QStringLiteral("d"));
+        QCOMPARE(file_texts(folder.read()), abc + QStringList{QStringLiteral("d")});
+    }
+
+    // An item that arrives while "Delete All" asks is not deleted unseen.
+    void delete_all_racing_an_add()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp app;
+        answer_next_modal<QMessageBox>([&app](QMessageBox *box) {
+            replace_file(QStringLiteral("checklist.json"),
+                         file_of(abc + QStringList{QStringLiteral("late")}));
+            QTRY_COMPARE(app.texts().size(), 4);
+            box->button(QMessageBox::Yes)->click();
+        });
+        app.child<QPushButton>("delete_all_button")->click();
+        QCOMPARE(app.texts(), QStringList{QStringLiteral("late")});
+        QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("late")});
+    }
+
+    // Another process adding while the window adds: every item of both ends up in the file and
+    // in the window.
+    void second_process()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        constexpr int count = 100;
+        QProcess writer;
+        writer.start(QStringLiteral(LIST_WRITER), {QStringLiteral("p"), QString::number(count)});
+        QVERIFY(writer.waitForStarted());
+        QStringList expected;
+        for (int n = 0; n < count; ++n) {
+            add(app, QStringLiteral("w%1").arg(n));
+            expected << QStringLiteral("w%1").arg(n) << QStringLiteral("p%1").arg(n);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(writer.state() == QProcess::NotRunning || writer.waitForFinished());
+        QVERIFY2(writer.exitStatus() == QProcess::NormalExit && writer.exitCode() == 0,
+                 writer.readAllStandardError().constData());
+        expected.sort();
+        QStringList in_file = file_texts(folder.read());
+        in_file.sort();
+        QCOMPARE(in_file, expected);
+        // The entry field's row counts the rows; the window shows the file once it has settled.
+        QTRY_COMPARE(app.cell(app.child("click_entry")).first, 2 * count);
+        QCOMPARE(file_texts(folder.read()).size(), 2 * count);
+    }
+
+    // A sync tool's conflict copy is told of once, with what the list lacks; the copy is never
+    // changed.
+    void conflict_copy_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("add_them");
+        const QString syncthing =
+            QStringLiteral("checklist.sync-conflict-20261216-101500-ABCDEFG.json");
+        const QString dropbox = QStringLiteral("checklist (Ann's conflicted copy 2026-12-16).json");
+        QTest::newRow("Syncthing, added") << syncthing << true;
+        QTest::newRow("Syncthing, dismissed") << syncthing << false;
+        QTest::newRow("Dropbox, added") << dropbox << true;
+        QTest::newRow("Nextcloud, added")
+            << QStringLiteral("checklist (conflicted copy 2026-12-16 101500).json") << true;
+    }
+
+    void conflict_copy()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, add_them);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp app;
+        auto *notice = app.child<QWidget>("notice_bar");
+        QVERIFY(notice->isHidden());
+
+        const QByteArray copy = file_of(
+            {QStringLiteral("a"), QStringLiteral("x"), QStringLiteral("c"), QStringLiteral("y")});
+        replace_file(name, copy);
+        QTRY_VERIFY(notice->isVisible());
+        QVERIFY2(app.child<QLabel>("notice_text")
+                     ->text()
+                     .contains(QStringLiteral("It holds 2 items that this list lacks.")),
+                 qPrintable(app.child<QLabel>("notice_text")->text()));
+
+        app.child<QPushButton>(add_them ? "notice_action" : "notice_dismiss")->click();
+        QVERIFY(notice->isHidden());
+        const QStringList expected =
+            add_them ? abc + QStringList{QStringLiteral("x"), QStringLiteral("y")} : abc;
+        QCOMPARE(app.texts(), expected);
+        QCOMPARE(file_texts(folder.read()), expected);
+        QCOMPARE(folder.read(name), copy);
+
+        // Told once per copy, even when the folder changes again.
+        add(app, QStringLiteral("z"));
+        QTest::qWait(400);
+        QVERIFY(notice->isHidden());
+    }
+
+    // Neither a pipe nor a link to a device stops the window from opening or gets written into.
+    void not_a_list_at_start_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("named pipe") << true;
+        QTest::newRow("link to /dev/zero") << false;
+    }
+
+    void not_a_list_at_start()
+    {
+        QFETCH(bool, pipe);
+        const WorkingFolder folder;
+        if (pipe)
+            QCOMPARE(::mkfifo("checklist.json", 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("checklist.json")));
+        QString title, text;
+        answer_next_message(QMessageBox::Ok, &title, &text);
+        const RunningApp app;
+        QTRY_COMPARE(title, QStringLiteral("Checklist Not Read"));
+        QVERIFY2(text.contains(QStringLiteral("left alone")), qPrintable(text));
+        QVERIFY(app.texts().isEmpty());
+
+        add(app, QStringLiteral("a"));
+        QVERIFY(QFileInfo(QStringLiteral("checklist.json")).isFile());
+        QVERIFY(!QFileInfo(QStringLiteral("checklist.json")).isSymLink());
+        QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("a")});
+    }
+};
+
+QTEST_MAIN(TestOtherWriters)
+#include "test_other_writers.moc"

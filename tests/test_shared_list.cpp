@@ -1,0 +1,309 @@
+// The list file shared with other writers, without any window: each store reads again before it
+// replaces the file, and whatever another writer saved survives the merge.
+#include "storage/checklist_file.h"
+#include "storage/checklist_store.h"
+#include "support.h"
+
+#include <QSignalSpy>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// One window's list and its store, without the window.
+struct Window {
+    Window() { store.load(); }
+
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (const ItemRecord &record : list.items())
+            texts << record.text + (record.checked ? QStringLiteral(" [x]") : QString());
+        return texts;
+    }
+
+    std::uint64_t index_of(const QString &text) const
+    {
+        for (const ItemRecord &record : list.items())
+            if (record.text == text)
+                return record.index;
+        qFatal("no item %s", qPrintable(text));
+    }
+
+    void add(const QString &text)
+    {
+        list.add(text);
+        QCOMPARE(store.save(), QString());
+    }
+
+    Checklist list;
+    ChecklistStore store{list};
+};
+
+QStringList file_texts(const QByteArray &bytes)
+{
+    QStringList texts;
+    for (const checklist_file::LoadedItem &item : checklist_file::decode(bytes).items)
+        texts << item.text + (item.checked ? QStringLiteral(" [x]") : QString());
+    return texts;
+}
+
+QByteArray file_of(const QStringList &texts, std::uint64_t first_name = 0)
+{
+    std::vector<checklist_file::StoredItem> items;
+    for (const QString &text : texts)
+        items.push_back({first_name + items.size(), text, false});
+    return checklist_file::encode(items);
+}
+
+// Another program writes the file: in place, or as a new file renamed over it.
+void write_in_place(const QByteArray &bytes)
+{
+    QFile file(QStringLiteral("checklist.json"));
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+void rename_over(const QByteArray &bytes)
+{
+    QFile file(QStringLiteral(".syncthing.checklist.json.tmp"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+    file.close();
+    QVERIFY(::rename(".syncthing.checklist.json.tmp", "checklist.json") == 0);
+}
+
+ino_t inode_of(const char *path)
+{
+    struct stat status {};
+    return ::stat(path, &status) == 0 ? status.st_ino : 0;
+}
+
+} // namespace
+
+class TestSharedList : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fail_on_warnings(); }
+
+    // Two windows on one folder, each adding in turn without having seen the other's item.
+    void two_windows_keep_both_items()
+    {
+        const WorkingFolder folder;
+        Window first, second;
+        first.add(QStringLiteral("alpha"));
+        second.add(QStringLiteral("beta"));
+        first.add(QStringLiteral("gamma"));
+        const QStringList all{QStringLiteral("alpha"), QStringLiteral("beta"),
+                              QStringLiteral("gamma")};
+        QCOMPARE(file_texts(folder.read()), all);
+        QCOMPARE(first.texts(), all);
+        second.store.reload();
+        QCOMPARE(second.texts(), all);
+    }
+
+    // Every change of one window on a file that another writer changed since it last looked.
+    void change_on_changed_file_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("renamed_over");
+        QTest::addColumn<QStringList>("expected");
+        const QString add = QStringLiteral("add"), tick = QStringLiteral("tick"),
+                      remove = QStringLiteral("remove"), remove_all = QStringLiteral("remove all");
+        const QStringList with_other{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
+                                     QStringLiteral("other")};
+        for (const bool renamed : {false, true}) {
+            const QString how =
+                renamed ? QStringLiteral(", renamed over") : QStringLiteral(", written in place");
+            QTest::newRow(qPrintable(add + how))
+                << add << renamed << with_other + QStringList{QStringLiteral("mine")};
+            QTest::newRow(qPrintable(tick + how))
+                << tick << renamed
+                << QStringList{QStringLiteral("a"), QStringLiteral("b [x]"), QStringLiteral("c"),
+                               QStringLiteral("other")};
+            QTest::newRow(qPrintable(remove + how))
+                << remove << renamed
+                << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("other")};
+            // Only what the user saw goes.
+            QTest::newRow(qPrintable(remove_all + how))
+                << remove_all << renamed << QStringList{QStringLiteral("other")};
+        }
+    }
+
+    void change_on_changed_file()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, renamed_over);
+        QFETCH(QStringList, expected);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"),
+                     file_of({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
+        Window window;
+        const std::vector<std::uint64_t> seen = window.list.indexes();
+        const std::uint64_t b = window.index_of(QStringLiteral("b"));
+
+        // An editor that renumbers as it saves, so only the texts tell the items apart.
+        const QByteArray edited = file_of({QStringLiteral("a"), QStringLiteral("b"),
+                                           QStringLiteral("c"), QStringLiteral("other")},
+                                          10);
+        renamed_over ? rename_over(edited) : write_in_place(edited);
+
+        if (change == QStringLiteral("add"))
+            window.list.add(QStringLiteral("mine"));
+        else if (change == QStringLiteral("tick"))
+            window.list.set_checked(b, true);
+        else if (change == QStringLiteral("remove"))
+            window.list.remove(b);
+        else
+            window.list.remove_all(seen);
+        QSignalSpy replaced(&window.store, &ChecklistStore::list_replaced);
+        QCOMPARE(window.store.save(), QString());
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(file_texts(folder.read()), expected);
+        QCOMPARE(window.texts(), expected);
+    }
+
+    // A sync tool's file that lands after the save looked at the file, before its rename.
+    void change_landing_before_rename()
+    {
+        const WorkingFolder folder;
+        Window window;
+        window.add(QStringLiteral("a"));
+        int landed = 0;
+        window.store.set_before_replace([&landed] {
+            if (landed++ == 0)
+                rename_over(file_of({QStringLiteral("a"), QStringLiteral("theirs")}));
+        });
+        window.list.add(QStringLiteral("mine"));
+        QCOMPARE(window.store.save(), QString());
+        const QStringList all{QStringLiteral("a"), QStringLiteral("theirs"),
+                              QStringLiteral("mine")};
+        QCOMPARE(file_texts(folder.read()), all);
+        QCOMPARE(window.texts(), all);
+    }
+
+    // The same text twice: the member names say which one another writer removed.
+    void duplicates_are_told_apart_by_name()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"),
+                     file_of({QStringLiteral("milk"), QStringLiteral("milk")}));
+        Window window, other;
+        const std::uint64_t second_milk = window.list.items()[1].index;
+        other.list.remove(other.list.items()[0].index);
+        QCOMPARE(other.store.save(), QString());
+
+        window.list.set_checked(second_milk, true);
+        QCOMPARE(window.store.save(), QString());
+        QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("milk [x]")});
+    }
+
+    // A deleted file leaves the list as it is; the next change writes it back.
+    void deleted_file()
+    {
+        const WorkingFolder folder;
+        Window window;
+        window.add(QStringLiteral("a"));
+        QVERIFY(QFile::remove(QStringLiteral("checklist.json")));
+        QSignalSpy told(&window.store, &ChecklistStore::told);
+        window.store.reload();
+        QCOMPARE(window.texts(), QStringList{QStringLiteral("a")});
+        window.add(QStringLiteral("b"));
+        QCOMPARE(file_texts(folder.read()),
+                 QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+        QCOMPARE(told.size(), 0);
+    }
+
+    // A broken file from another writer counts once it reads the same twice (an editor may be
+    // half-way); then what can be read is shown, the user is told once and the original is kept.
+    void broken_file_arriving()
+    {
+        const WorkingFolder folder;
+        Window window;
+        window.add(QStringLiteral("a"));
+        const QByteArray broken = "{\"0\": {\"text\": \"a\", \"checked\": false}, \"1\": {\"te";
+        write_in_place(broken);
+        QSignalSpy told(&window.store, &ChecklistStore::told);
+        window.store.reload();
+        QCOMPARE(told.size(), 0);
+        window.store.reload();
+        window.store.reload();
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told[0][0].toString(), QStringLiteral("Checklist Partly Read"));
+        QCOMPARE(window.texts(), QStringList{QStringLiteral("a")});
+
+        window.add(QStringLiteral("b"));
+        QCOMPARE(folder.read(QStringLiteral("checklist.json.bak")), broken);
+        QCOMPARE(file_texts(folder.read()),
+                 QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
+    // Files that are not lists are never read or written through.
+    void not_a_list_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("named pipe") << QStringLiteral("a named pipe");
+        QTest::newRow("link to /dev/zero") << QStringLiteral("a link to a character device");
+        QTest::newRow("folder") << QStringLiteral("a folder");
+    }
+
+    void not_a_list()
+    {
+        QFETCH(QString, kind);
+        const WorkingFolder folder;
+        if (kind == QStringLiteral("a named pipe"))
+            QCOMPARE(::mkfifo("checklist.json", 0600), 0);
+        else if (kind == QStringLiteral("a folder"))
+            QVERIFY(QDir().mkdir(QStringLiteral("checklist.json")));
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("checklist.json")));
+
+        Checklist list;
+        ChecklistStore store(list);
+        QSignalSpy told(&store, &ChecklistStore::told);
+        store.load();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0][1].toString().startsWith(QStringLiteral("checklist.json is ") + kind),
+                 qPrintable(told[0][1].toString()));
+        QVERIFY(list.items().empty());
+
+        list.add(QStringLiteral("a"));
+        const QString failure = store.save();
+        if (kind == QStringLiteral("a folder")) {
+            QVERIFY(!failure.isEmpty());
+            QVERIFY(QFileInfo(QStringLiteral("checklist.json")).isDir());
+            return;
+        }
+        QCOMPARE(failure, QString());
+        QVERIFY(!QFileInfo(QStringLiteral("checklist.json")).isSymLink());
+        QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("a")});
+        QVERIFY(!QFileInfo::exists(QStringLiteral("/dev/zero.saving")));
+    }
+
+    // Over the cap: not read, moved aside (not copied) before the first save.
+    void file_over_the_cap()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of({QStringLiteral("a")}));
+        const ino_t inode = inode_of("checklist.json");
+        Checklist list;
+        ChecklistStore store(list);
+        store.set_cap(10);
+        QSignalSpy told(&store, &ChecklistStore::told);
+        store.load();
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told[0][1].toString().contains(QStringLiteral("moved to checklist.json.bak")),
+                 qPrintable(told[0][1].toString()));
+        QVERIFY(list.items().empty());
+
+        list.add(QStringLiteral("b"));
+        QCOMPARE(store.save(), QString());
+        QCOMPARE(inode_of("checklist.json.bak"), inode);
+        QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("b")});
+    }
+};
+
+QTEST_MAIN(TestSharedList)
+#include "test_shared_list.moc"
