@@ -7,6 +7,7 @@
 #include "rows/items_frame.h"
 #include "storage/atomic_write.h"
 #include "storage/checklist_file.h"
+#include "storage/checklist_store.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -22,6 +23,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -82,6 +84,7 @@ BENCHMARK(open_checklist)
     ->Arg(0)
     ->Arg(1000)
     ->Arg(10000)
+    ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
@@ -188,6 +191,40 @@ void delete_all(benchmark::State &state)
     }
 }
 BENCHMARK(delete_all)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Another writer ticks one more item each time; the window reads the file again and repaints.
+void reload(benchmark::State &state)
+{
+    const int count = int(state.range(0));
+    const Running app(count);
+    auto *store = app.root->findChild<ChecklistStore *>();
+    auto items = stored_items(count);
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        items[std::size_t(next++ % count)].checked ^= true;
+        QFile file(QStringLiteral("new.json"));
+        if (file.open(QIODevice::WriteOnly))
+            file.write(checklist_file::encode(items));
+        file.close();
+        std::rename("new.json", "checklist.json");
+        state.ResumeTiming();
+        store->reload();
+        app.root->repaint();
+    }
+}
+BENCHMARK(reload)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void floor_read_file(benchmark::State &state)
+{
+    const Folder folder(int(state.range(0)));
+    for (auto _ : state) {
+        QFile file(QStringLiteral("checklist.json"));
+        if (file.open(QIODevice::ReadOnly))
+            benchmark::DoNotOptimize(file.readAll());
+    }
+}
+BENCHMARK(floor_read_file)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 void floor_atomic_rewrite(benchmark::State &state)
 {

@@ -1,3 +1,4 @@
+#include "storage/checklist_file.h"
 #include "support.h"
 
 #include <QCheckBox>
@@ -96,6 +97,29 @@ private Q_SLOTS:
                 QCOMPARE(label->geometry().right() + 1, trash_x);
             }
         }
+    }
+
+    // A list too long to measure at once is measured while the window is idle; after that the
+    // delete buttons line up after the widest text, wherever it is.
+    void very_long_list_is_measured_while_idle()
+    {
+        const WorkingFolder folder;
+        constexpr int count = 20000;
+        QStringList texts;
+        std::vector<checklist_file::StoredItem> items;
+        for (int row = 0; row < count; ++row) {
+            texts << (row == count - 10 ? QStringLiteral("The widest item of all, at the very end")
+                                        : QStringLiteral("Item %1").arg(row));
+            items.push_back({std::uint64_t(row), texts.last(), false});
+        }
+        folder.write(QStringLiteral("checklist.json"), checklist_file::encode(items));
+        const RunningApp app;
+        int widest = 0;
+        for (const QString &text : texts)
+            widest =
+                std::max(widest, item_label_size(QFontMetrics(app.frame()->font()), text).width());
+        const int text_left = app.at<QLabel>(0, 1)->x();
+        QTRY_COMPARE(app.at<QPushButton>(0, 2)->x(), text_left + widest);
     }
 
     void a_taller_window_shows_more_rows()

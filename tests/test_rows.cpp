@@ -175,6 +175,32 @@ private Q_SLOTS:
                  QStringList{QStringLiteral("checklist.json")});
     }
 
+    // Rows are sized without a label; the size must be the one a row's label asks for.
+    void label_size_is_the_labels_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("plain") << QStringLiteral("Milk");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("spaces") << QStringLiteral("   ");
+        QTest::newRow("tab") << QStringLiteral("a\tb\t\tc");
+        QTest::newRow("two lines") << QStringLiteral("first\nsecond line");
+        QTest::newRow("emoji") << QStringLiteral("Cake \U0001F382 and tea \u2615");
+        QTest::newRow("CJK and Arabic") << QStringLiteral("\u725b\u4e73 \u062d\u0644\u064a\u0628");
+        QTest::newRow("ampersand") << QStringLiteral("Salt & pepper &&");
+        QTest::newRow("longer than shown") << QStringLiteral("word ").repeated(200);
+    }
+
+    void label_size_is_the_labels()
+    {
+        QFETCH(QString, text);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of({{0, "x", false}}));
+        const RunningApp app;
+        auto *label = app.at<QLabel>(0, 1);
+        set_item_text(label, text);
+        QCOMPARE(item_label_size(QFontMetrics(app.frame()->font()), text), label->sizeHint());
+    }
+
     void long_list_scrolls_to_entry_field()
     {
         const WorkingFolder folder;

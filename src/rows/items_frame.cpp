@@ -9,6 +9,7 @@
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
+#include <QTimer>
 #include <QWidgetItem>
 
 #include <algorithm>
@@ -42,20 +43,43 @@ void set_relaid(QPushButton *trash_button, bool relaid)
     trash_button->style()->polish(trash_button);
 }
 
+QMargins label_margins()
+{
+    return {10, 5, 10, 5};
+}
+
 QLabel *make_label(QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(10, 5, 10, 5);
+    label->setContentsMargins(label_margins());
     return label;
+}
+
+} // namespace
+
+namespace {
+
+QString shown_text(const QString &text)
+{
+    return text.size() <= longest_shown_text ? text : text.first(longest_shown_text) + u'\u2026';
 }
 
 } // namespace
 
 void set_item_text(QLabel *label, const QString &text)
 {
-    label->setText(text.size() <= longest_shown_text ? text
-                                                     : text.first(longest_shown_text) + u'\u2026');
+    label->setText(shown_text(text));
+}
+
+// What a row's label asks for, as QLabel works it out for plain text that does not wrap, without
+// a label: setting a label's text for each of 100,000 rows takes three times as long.
+QSize item_label_size(const QFontMetrics &metrics, const QString &text)
+{
+    const QMargins margins = label_margins();
+    const QRect bounds = metrics.boundingRect(0, 0, 2000 - margins.left() - margins.right(), 2000,
+                                              Qt::AlignLeft | Qt::TextExpandTabs, shown_text(text));
+    return bounds.size().grownBy(margins);
 }
 
 void show_ticked_look(QLabel *label, bool ticked)
@@ -101,33 +125,23 @@ void ItemsFrame::measure_fixed_sizes()
     }
 }
 
-// Measured on a label of its own, outside the window, since a row's label may not exist. Rows
-// take their font from the application, as it does.
-QSize ItemsFrame::label_size(const QString &text)
-{
-    if (!measuring_label)
-        measuring_label.reset(make_label(nullptr));
-    set_item_text(measuring_label.get(), text);
-    return layout_hint(measuring_label.get());
-}
-
 void ItemsFrame::rows_changed(int first_row)
 {
     // An empty list shows no delete button, so opening it needs no emoji font.
     if (!items.empty())
         measure_fixed_sizes();
     row_tops.resize(items.size() + 1);
+    first_row = std::min(first_row, measure_labels());
     bool any_relaid = false, any_fresh = false;
     text_width = entry->sizeHint().width();
     for (std::size_t row = 0; row < items.size(); ++row) {
-        ItemRecord &record = items[row];
-        if (!record.label_size.isValid())
-            record.label_size = label_size(record.text);
-        text_width = std::max(text_width, record.label_size.width());
+        const ItemRecord &record = items[row];
+        const QSize label = record.label_size.isValid() ? record.label_size : unmeasured_label;
+        text_width = std::max(text_width, label.width());
         (record.relaid ? any_relaid : any_fresh) = true;
         if (int(row) >= first_row) {
-            const int height = std::max({check_box_size.height(), record.label_size.height(),
-                                         trash_sizes[record.relaid].height()});
+            const int height = std::max(
+                {check_box_size.height(), label.height(), trash_sizes[record.relaid].height()});
             row_tops[row + 1] = row_tops[row] + height;
         }
     }
@@ -140,6 +154,45 @@ void ItemsFrame::rows_changed(int first_row)
     QEvent layout_request(QEvent::LayoutRequest);
     QApplication::sendEvent(scroll, &layout_request);
     place_rows();
+}
+
+// Shaping the texts of 100,000 rows takes a quarter of a second, longer than opening the list
+// may. So a long list measures the rows in view and a slice of the others at once, and the rest a
+// slice at a time while the window is idle; until then a row counts as one line of no width.
+// Returns the first row measured, or the number of rows.
+int ItemsFrame::measure_labels()
+{
+    constexpr int slice = 4000;
+    constexpr int view_rows = 100;
+    // Rows' labels take their font from the frame, since the style sheet sets none.
+    const QFontMetrics metrics(font());
+    unmeasured_label = QSize(0, item_label_size(metrics, QString()).height());
+    const int rows = int(items.size());
+    int first = rows, measured = 0;
+    const auto measure = [&](int row) {
+        ItemRecord &record = items[std::size_t(row)];
+        if (record.label_size.isValid())
+            return;
+        record.label_size = item_label_size(metrics, record.text);
+        first = std::min(first, row);
+        ++measured;
+    };
+    const int view_top = std::clamp(row_at(-pos().y()), 0, rows);
+    for (int row = view_top; row < std::min(rows, view_top + view_rows); ++row)
+        measure(row);
+    int row = 0;
+    for (; row < rows && measured < slice; ++row)
+        measure(row);
+    while (row < rows && items[std::size_t(row)].label_size.isValid())
+        ++row;
+    if (row < rows && !measuring_later) {
+        measuring_later = true;
+        QTimer::singleShot(0, this, [this] {
+            measuring_later = false;
+            rows_changed(int(items.size()));
+        });
+    }
+    return first;
 }
 
 void ItemsFrame::forget_rows()

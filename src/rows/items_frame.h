@@ -20,6 +20,7 @@ class QScrollArea;
 // characters takes minutes.
 void set_item_text(QLabel *label, const QString &text);
 void show_ticked_look(QLabel *label, bool ticked);
+QSize item_label_size(const QFontMetrics &metrics, const QString &text);
 
 // The list area: as tall as all its rows laid out in a grid of check box, label and delete
 // button with the entry field under the last row, but only the rows in view (and the one holding
@@ -71,7 +72,7 @@ private:
     };
 
     void measure_fixed_sizes();
-    QSize label_size(const QString &text);
+    int measure_labels();
     int row_at(int y) const;
     QRect cell_rect(int row, int column) const;
     void place_rows();
@@ -88,7 +89,6 @@ private:
     QScrollArea *scroll;
     QLineEdit *entry = nullptr;
     std::vector<std::unique_ptr<RowWidgets>> row_widgets;
-    std::unique_ptr<QLabel> measuring_label;
 
     // Rows' tops from the frame's top, with one more entry for the entry field's row.
     std::vector<int> row_tops{0};
@@ -96,5 +96,7 @@ private:
     int text_width = 0;
     int trash_width = 0;
     QSize check_box_size;
+    QSize unmeasured_label;
+    bool measuring_later = false;
     QSize trash_sizes[2]; // before and after a re-layout
 };

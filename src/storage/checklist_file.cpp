@@ -1,7 +1,5 @@
 #include "storage/checklist_file.h"
 
-#include <QStringDecoder>
-
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -18,16 +16,32 @@ using json = nlohmann::ordered_json;
 // Keeps the counter clear of overflow whatever names a hand-written file holds.
 constexpr std::uint64_t index_limit = std::numeric_limits<std::int64_t>::max();
 
+// A top-level member, boiled down as soon as it is parsed, so that a large file never stands in
+// memory as a whole document.
 struct Member {
     std::string name;
-    json value;
+    QString text;
+    bool has_text = false;
+    bool has_ticked_state = false;
+    bool checked = false;
+    bool more_fields = false;
 };
 
-bool is_valid_utf8(const QByteArray &bytes)
+Member boil_down(std::string name, const json &value)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString text = decoder.decode(bytes);
-    return !decoder.hasError();
+    Member member;
+    member.name = std::move(name);
+    const auto text = value.is_object() ? value.find("text") : value.end();
+    if (text == value.end() || !text->is_string())
+        return member;
+    const std::string &utf8 = text->get_ref<const std::string &>();
+    member.text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+    member.has_text = true;
+    const auto checked = value.find("checked");
+    member.has_ticked_state = checked != value.end() && checked->is_boolean();
+    member.checked = member.has_ticked_state && checked->get<bool>();
+    member.more_fields = value.size() > (checked == value.end() ? 1u : 2u);
+    return member;
 }
 
 bool is_whole_number(const std::string &name)
@@ -68,20 +82,22 @@ int replace_lone_surrogates(QByteArray &json_text)
 {
     const auto is_high = [](int c) { return c >= 0xd800 && c <= 0xdbff; };
     const auto is_low = [](int c) { return c >= 0xdc00 && c <= 0xdfff; };
+    // Read through a const reference, so that the bytes are copied only if one is replaced.
+    const QByteArray &text = json_text;
     int replaced = 0;
     bool in_string = false;
-    for (qsizetype at = 0; at < json_text.size(); ++at) {
-        const char c = json_text[at];
+    for (qsizetype at = 0; at < text.size(); ++at) {
+        const char c = text[at];
         if (c == '"') {
             in_string = !in_string;
-        } else if (in_string && c == '\\' && at + 1 < json_text.size()) {
-            if (json_text[at + 1] != 'u') {
+        } else if (in_string && c == '\\' && at + 1 < text.size()) {
+            if (text[at + 1] != 'u') {
                 ++at;
                 continue;
             }
-            const int unit = hex_value(json_text, at + 2);
-            const bool paired = is_high(unit) && json_text.mid(at + 6, 2) == "\\u" &&
-                                is_low(hex_value(json_text, at + 8));
+            const int unit = hex_value(text, at + 2);
+            const bool paired =
+                is_high(unit) && text.mid(at + 6, 2) == "\\u" && is_low(hex_value(text, at + 8));
             if (paired) {
                 at += 11;
             } else if (is_high(unit) || is_low(unit)) {
@@ -121,7 +137,7 @@ std::vector<Member> parse_members(const QByteArray &bytes, QStringList &problems
             return true;
         }
         if (event == Event::value || event == Event::object_end || event == Event::array_end) {
-            members.push_back({std::move(name), std::move(parsed)});
+            members.push_back(boil_down(std::move(name), parsed));
             return false;
         }
         return true;
@@ -198,7 +214,7 @@ Decoded decode(const QByteArray &bytes)
 {
     Decoded result;
     QByteArray utf8 = bytes;
-    if (!is_valid_utf8(bytes)) {
+    if (!bytes.isValidUtf8()) {
         result.problems << QStringLiteral("The file is not UTF-8 text; it was read as Latin-1.");
         utf8 = QString::fromLatin1(bytes).toUtf8();
     }
@@ -222,30 +238,25 @@ Decoded decode(const QByteArray &bytes)
     result.items.reserve(members.size());
     result.names.reserve(members.size());
     for (auto member = members.begin(); member != members.end(); ++member) {
-        const QString name = display_name(member->name);
+        const auto name = [&member] { return display_name(member->name); };
         if (member >= numbered_end)
             result.problems << QStringLiteral("Item %1 is not named by a whole number; it was put "
                                               "at the end of the list.")
-                                   .arg(name);
-        const json &value = member->value;
-        const auto text = value.is_object() ? value.find("text") : value.end();
-        if (!value.is_object() || text == value.end() || !text->is_string()) {
-            result.problems << QStringLiteral("Item %1 has no text, so it was left out.").arg(name);
+                                   .arg(name());
+        if (!member->has_text) {
+            result.problems
+                << QStringLiteral("Item %1 has no text, so it was left out.").arg(name());
             continue;
         }
-        const auto checked = value.find("checked");
-        const bool has_ticked_state = checked != value.end() && checked->is_boolean();
-        if (!has_ticked_state)
+        if (!member->has_ticked_state)
             result.problems << QStringLiteral("Item %1 has no ticked state; it is shown "
                                               "unticked.")
-                                   .arg(name);
-        const std::size_t known_fields = checked == value.end() ? 1 : 2;
-        if (value.size() > known_fields)
+                                   .arg(name());
+        if (member->more_fields)
             result.problems << QStringLiteral("Item %1 holds more than its text and ticked "
                                               "state; the rest is not kept.")
-                                   .arg(name);
-        result.items.push_back({QString::fromStdString(text->get<std::string>()),
-                                has_ticked_state && checked->get<bool>()});
+                                   .arg(name());
+        result.items.push_back({std::move(member->text), member->checked});
         result.names.push_back(
             std::int64_t(member < numbered_end ? saturated_value(member->name) : index_limit));
     }

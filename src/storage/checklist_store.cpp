@@ -33,11 +33,11 @@ QString free_backup_path(const QString &path)
     return backup;
 }
 
-std::vector<ItemRecord> records_of(const checklist_file::Decoded &decoded)
+std::vector<ItemRecord> records_of(checklist_file::Decoded &decoded)
 {
     std::vector<ItemRecord> records(decoded.items.size());
     for (std::size_t at = 0; at < records.size(); ++at) {
-        records[at].text = decoded.items[at].text;
+        records[at].text = std::move(decoded.items[at].text);
         records[at].checked = decoded.items[at].checked;
         records[at].stored_name = decoded.names[at];
     }
@@ -45,6 +45,11 @@ std::vector<ItemRecord> records_of(const checklist_file::Decoded &decoded)
 }
 
 } // namespace
+
+ChecklistStore::Fingerprint ChecklistStore::Fingerprint::of(const QByteArray &bytes)
+{
+    return {bytes.size(), qHash(bytes, std::size_t(0x5eed))};
+}
 
 ChecklistStore::ChecklistStore(Checklist &list, QObject *parent)
     : QObject(parent)
@@ -95,9 +100,10 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
     case FileRead::State::read:
         break;
     }
-    if (known_exists && read.bytes == known_bytes)
+    const Fingerprint fingerprint = Fingerprint::of(read.bytes);
+    if (fingerprint == known)
         return false;
-    const checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
+    checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
     if (reading == Reading::reload && !decoded.problems.isEmpty() && read.bytes != doubtful) {
         doubtful = read.bytes;
         if (settle)
@@ -105,8 +111,7 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
         return false;
     }
     doubtful.clear();
-    known_exists = true;
-    known_bytes = read.bytes;
+    known = fingerprint;
     bool changed = true;
     if (at_start)
         list.load(records_of(decoded), decoded.next_index);
@@ -234,8 +239,7 @@ QString ChecklistStore::save()
         if (withheld)
             continue;
         list.mark_saved();
-        known_exists = true;
-        known_bytes = bytes;
+        known = Fingerprint::of(bytes);
         return {};
     }
     return QStringLiteral("Other programs kept changing %1 while it was saved.").arg(path);

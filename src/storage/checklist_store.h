@@ -68,9 +68,16 @@ private:
     qint64 cap = default_cap;
     std::function<void()> before_replace;
 
-    // The file as this list last read or wrote it; a save that finds anything else merges.
-    bool known_exists = false;
-    QByteArray known_bytes;
+    // The file as this list last read or wrote it, by length and hash rather than a copy of a
+    // file that may be megabytes; a save that finds anything else merges.
+    struct Fingerprint {
+        qsizetype size = -1; // no file known
+        std::size_t hash = 0;
+
+        static Fingerprint of(const QByteArray &bytes);
+        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
+    };
+    Fingerprint known;
     // A damaged file that is not read as a whole is kept before anything replaces it.
     Aside aside = Aside::none;
     QByteArray original;
