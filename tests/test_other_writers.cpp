@@ -242,6 +242,51 @@ private Q_SLOTS:
         QVERIFY(notice->isHidden());
     }
 
+    // A tick that lost the conflict is offered too; an untick is not.
+    void conflict_copy_with_a_tick()
+    {
+        const WorkingFolder folder;
+        QByteArray ticked_b = file_of(abc);
+        ticked_b.replace("\"b\",\n        \"checked\": false", "\"b\",\n        \"checked\": true");
+        folder.write(QStringLiteral("checklist.json"), ticked_b);
+        const RunningApp app;
+        QByteArray ticked_a = file_of(abc);
+        ticked_a.replace("\"a\",\n        \"checked\": false", "\"a\",\n        \"checked\": true");
+        replace_file(QStringLiteral("checklist (conflicted copy 2026-12-16 101500).json"),
+                     ticked_a);
+        QTRY_VERIFY(app.child<QWidget>("notice_bar")->isVisible());
+        QCOMPARE(app.child<QLabel>("notice_text")->text(),
+                 QStringLiteral("A sync tool left a conflicting copy of the list, checklist "
+                                "(conflicted copy 2026-12-16 101500).json. It ticks 1 item that "
+                                "this list leaves unticked."));
+        app.child<QPushButton>("notice_action")->click();
+        QCOMPARE(app.texts(), abc);
+        QVERIFY(app.at<QCheckBox>(0, 0)->isChecked());
+        QVERIFY(app.at<QCheckBox>(1, 0)->isChecked());
+        QVERIFY(!app.at<QCheckBox>(2, 0)->isChecked());
+        QByteArray both = ticked_b;
+        both.replace("\"a\",\n        \"checked\": false", "\"a\",\n        \"checked\": true");
+        QCOMPARE(folder.read(), both);
+    }
+
+    // Two windows both offer the copy; taking it in both adds its items once.
+    void conflict_copy_in_two_windows()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp first, second;
+        replace_file(QStringLiteral("checklist.sync-conflict-20261216-101500-ABCDEFG.json"),
+                     file_of({QStringLiteral("x")}));
+        QTRY_VERIFY(first.child<QWidget>("notice_bar")->isVisible());
+        QTRY_VERIFY(second.child<QWidget>("notice_bar")->isVisible());
+        first.child<QPushButton>("notice_action")->click();
+        const QStringList expected = abc + QStringList{QStringLiteral("x")};
+        QTRY_COMPARE(second.texts(), expected);
+        second.child<QPushButton>("notice_action")->click();
+        QCOMPARE(second.texts(), expected);
+        QCOMPARE(file_texts(folder.read()), expected);
+    }
+
     // Neither a pipe nor a link to a device stops the window from opening or gets written into.
     void not_a_list_at_start_data()
     {

@@ -2,7 +2,6 @@
 
 #include "export/list_item.h"
 #include "model/checklist.h"
-#include "storage/checklist_file.h"
 
 #include <QObject>
 #include <QString>
@@ -61,8 +60,7 @@ private:
     void export_list(const QString &kind, const QString &suffix,
                      QString (*write)(const QString &, const QStringList &));
     void show_later(const QString &title, const QString &text);
-    void offer_conflict_copy(const QString &name,
-                             const std::vector<checklist_file::LoadedItem> &lacking);
+    void offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks);
 
     QWidget *root;
     QWidget *button_frame = nullptr;

@@ -275,26 +275,44 @@ void ChecklistStore::watch()
     QTimer::singleShot(0, this, &ChecklistStore::scan_conflict_copies);
 }
 
-// Tells of each conflict copy once, with the items of it that the list lacks; the copy itself is
-// the sync tool's and is never changed.
+// Tells of each conflict copy once, with what of it the list lacks; the copy itself is the sync
+// tool's and is never changed.
 void ChecklistStore::scan_conflict_copies()
 {
-    const QDir dir(folder);
-    for (const QString &name : dir.entryList(conflict_copy_patterns, QDir::Files | QDir::Hidden)) {
+    for (const QString &name :
+         QDir(folder).entryList(conflict_copy_patterns, QDir::Files | QDir::Hidden)) {
         if (copies_seen.contains(name))
             continue;
         copies_seen.insert(name);
-        const FileRead read = read_list_file(dir.filePath(name), cap);
-        if (read.state != FileRead::State::read)
-            continue;
-        QHash<QString, int> in_list;
-        for (const ItemRecord &record : list.items())
-            ++in_list[record.text];
-        std::vector<checklist_file::LoadedItem> lacking;
-        for (const checklist_file::LoadedItem &item : checklist_file::decode(read.bytes).items)
-            if (--in_list[item.text] < 0)
-                lacking.push_back(item);
-        if (!lacking.empty())
-            Q_EMIT conflict_copy_found(name, lacking);
+        const CopyGap gap = gap_to(name);
+        if (!gap.items.empty() || !gap.ticks.empty())
+            Q_EMIT conflict_copy_found(name, gap.items.size(), gap.ticks.size());
     }
+}
+
+ChecklistStore::CopyGap ChecklistStore::gap_to(const QString &copy_name) const
+{
+    const FileRead read = read_list_file(QDir(folder).filePath(copy_name), cap);
+    if (read.state != FileRead::State::read)
+        return {};
+    // The same text in the same order is the same item.
+    struct SameText {
+        std::vector<const ItemRecord *> records;
+        std::size_t next = 0;
+    };
+    QHash<QString, SameText> by_text;
+    for (const ItemRecord &record : list.items())
+        by_text[record.text].records.push_back(&record);
+    CopyGap gap;
+    for (checklist_file::LoadedItem &item : checklist_file::decode(read.bytes).items) {
+        SameText &same = by_text[item.text];
+        if (same.next == same.records.size()) {
+            gap.items.push_back(std::move(item));
+            continue;
+        }
+        const ItemRecord *record = same.records[same.next++];
+        if (item.checked && !record->checked)
+            gap.ticks.push_back(record->index);
+    }
+    return gap;
 }

@@ -39,6 +39,14 @@ public:
     // conflict copies that sync tools leave beside the list.
     void watch();
 
+    // What a conflict copy beside the list holds that the list lacks now: items, and ticks on
+    // items the list has unticked.
+    struct CopyGap {
+        std::vector<checklist_file::LoadedItem> items;
+        std::vector<std::uint64_t> ticks; // indexes of the list's items
+    };
+    CopyGap gap_to(const QString &copy_name) const;
+
     // Files larger than this are not lists; moved aside rather than read.
     void set_cap(qint64 bytes) { cap = bytes; }
     // Runs between a save's last look at the file and its rename, where a test lands a write.
@@ -47,8 +55,7 @@ public:
 Q_SIGNALS:
     void list_replaced();
     void told(const QString &title, const QString &text);
-    void conflict_copy_found(const QString &name,
-                             const std::vector<checklist_file::LoadedItem> &lacking);
+    void conflict_copy_found(const QString &name, std::size_t items, std::size_t ticks);
 
 private:
     enum class Aside { none, copy, move };

@@ -31,22 +31,31 @@ void ChecklistApp::show_later(const QString &title, const QString &text)
                        [root = root, title, text] { QMessageBox::warning(root, title, text); });
 }
 
-void ChecklistApp::offer_conflict_copy(const QString &name,
-                                       const std::vector<checklist_file::LoadedItem> &lacking)
+void ChecklistApp::offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks)
 {
+    const auto count = [](std::size_t n, const char *one, const char *more) {
+        return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(more).arg(n);
+    };
+    QString gap;
+    if (items)
+        gap = count(items, "1 item that this list lacks", "%1 items that this list lacks");
+    if (items && ticks)
+        gap += QStringLiteral(", and ticks ");
+    if (ticks)
+        gap += count(ticks, "1 item that this list leaves unticked",
+                     "%1 items that this list leaves unticked");
     const QString text =
-        lacking.size() == 1
-            ? QStringLiteral("A sync tool left a conflicting copy of the list, %1. It holds 1 item "
-                             "that this list lacks.")
-                  .arg(name)
-            : QStringLiteral("A sync tool left a conflicting copy of the list, %1. It holds %2 "
-                             "items that this list lacks.")
-                  .arg(name)
-                  .arg(lacking.size());
-    notice_bar->post(text, QStringLiteral("Add to List"), [this, lacking] {
-        for (const checklist_file::LoadedItem &item : lacking)
-            checklist.add(item.text, item.checked);
-        update_click_entry_position();
-        save_items();
-    });
+        QStringLiteral("A sync tool left a conflicting copy of the list, %1. It %2 %3.")
+            .arg(name, items ? QStringLiteral("holds") : QStringLiteral("ticks"), gap);
+    // Worked out again when taken: another window may have taken some of it meanwhile.
+    notice_bar->post(text, items ? QStringLiteral("Add to List") : QStringLiteral("Tick Them"),
+                     [this, name] {
+                         const ChecklistStore::CopyGap now = store->gap_to(name);
+                         for (const std::uint64_t index : now.ticks)
+                             checklist.set_checked(index, true);
+                         for (const checklist_file::LoadedItem &item : now.items)
+                             checklist.add(item.text, item.checked);
+                         items_frame->list_replaced();
+                         save_items();
+                     });
 }
