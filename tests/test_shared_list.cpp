@@ -4,6 +4,7 @@
 #include "storage/checklist_store.h"
 #include "support.h"
 
+#include <QProcess>
 #include <QSignalSpy>
 
 #include <sys/stat.h>
@@ -198,6 +199,26 @@ private Q_SLOTS:
         window.list.set_checked(second_milk, true);
         QCOMPARE(window.store.save(), QString());
         QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("milk [x]")});
+    }
+
+    // What looks like a killed save may be another process's save under way: start-up clears it
+    // away only once that process lets go of the folder.
+    void start_up_waits_for_a_save_under_way()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json.saving"), "half");
+        QProcess other;
+        other.start(QStringLiteral("flock"),
+                    {folder.path(QString()), QStringLiteral("sh"), QStringLiteral("-c"),
+                     QStringLiteral("touch locked; sleep 0.3; test -e checklist.json.saving && "
+                                    "echo kept")});
+        QTRY_VERIFY(QFileInfo::exists(QStringLiteral("locked")));
+        Checklist list;
+        ChecklistStore store(list);
+        store.load();
+        QVERIFY(other.waitForFinished());
+        QCOMPARE(other.readAllStandardOutput(), QByteArray("kept\n"));
+        QVERIFY(!QFileInfo::exists(QStringLiteral("checklist.json.saving")));
     }
 
     // A deleted file leaves the list as it is; the next change writes it back.

@@ -61,6 +61,8 @@ ChecklistStore::ChecklistStore(Checklist &list, QObject *parent)
 
 void ChecklistStore::load()
 {
+    // Under the lock, since what looks like a killed save may be another window's save under way.
+    const FolderLock lock(folder);
     remove_interrupted_writes(path);
     take(read_list_file(path, cap), Reading::at_start);
 }
