@@ -14,7 +14,6 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -41,14 +40,27 @@ double milliseconds_since_process_start()
     return now_ms - start_ticks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// The peak of this process's own memory in kilobytes. Not getrusage(): its maximum carries over
+// from the parent across fork and exec, so a probe started by a large benchmark would report it.
+long peak_kilobytes()
+{
+    FILE *status = std::fopen("/proc/self/status", "r");
+    long peak = 0;
+    char line[256];
+    while (status && std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmHWM: %ld kB", &peak) == 1)
+            break;
+    if (status)
+        std::fclose(status);
+    return peak;
+}
+
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("%.1f %ld\n", milliseconds_since_process_start(), usage.ru_maxrss);
+            std::printf("%.1f %ld\n", milliseconds_since_process_start(), peak_kilobytes());
             std::fflush(stdout);
             std::_Exit(0);
         }
