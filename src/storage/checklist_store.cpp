@@ -46,11 +46,6 @@ std::vector<ItemRecord> records_of(checklist_file::Decoded &decoded)
 
 } // namespace
 
-ChecklistStore::Fingerprint ChecklistStore::Fingerprint::of(const QByteArray &bytes)
-{
-    return {bytes.size(), qHash(bytes, std::size_t(0x5eed))};
-}
-
 ChecklistStore::ChecklistStore(Checklist &list, QObject *parent)
     : QObject(parent)
     , list(list)
@@ -102,8 +97,7 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
     case FileRead::State::read:
         break;
     }
-    const Fingerprint fingerprint = Fingerprint::of(read.bytes);
-    if (fingerprint == known)
+    if (known_exists && read.bytes == known_bytes)
         return false;
     checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
     if (reading == Reading::reload && !decoded.problems.isEmpty() && read.bytes != doubtful) {
@@ -113,7 +107,8 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
         return false;
     }
     doubtful.clear();
-    known = fingerprint;
+    known_exists = true;
+    known_bytes = read.bytes;
     bool changed = true;
     if (at_start)
         list.load(records_of(decoded), decoded.next_index);
@@ -241,7 +236,8 @@ QString ChecklistStore::save()
         if (withheld)
             continue;
         list.mark_saved();
-        known = Fingerprint::of(bytes);
+        known_exists = true;
+        known_bytes = bytes;
         return {};
     }
     return QStringLiteral("Other programs kept changing %1 while it was saved.").arg(path);

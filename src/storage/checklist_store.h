@@ -75,16 +75,10 @@ private:
     qint64 cap = default_cap;
     std::function<void()> before_replace;
 
-    // The file as this list last read or wrote it, by length and hash rather than a copy of a
-    // file that may be megabytes; a save that finds anything else merges.
-    struct Fingerprint {
-        qsizetype size = -1; // no file known
-        std::size_t hash = 0;
-
-        static Fingerprint of(const QByteArray &bytes);
-        friend bool operator==(const Fingerprint &, const Fingerprint &) = default;
-    };
-    Fingerprint known;
+    // The file as this list last read or wrote it; a save that finds anything else merges. Kept
+    // whole: comparing is ten times faster than hashing, and the bytes were in memory anyway.
+    bool known_exists = false;
+    QByteArray known_bytes;
     // A damaged file that is not read as a whole is kept before anything replaces it.
     Aside aside = Aside::none;
     QByteArray original;
