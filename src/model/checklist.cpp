@@ -39,11 +39,6 @@ std::vector<std::uint64_t> Checklist::indexes() const
     return all;
 }
 
-void Checklist::rows_moved()
-{
-    rows_stale = true;
-}
-
 std::uint64_t Checklist::add(const QString &text, bool checked)
 {
     const std::uint64_t index = counter;
@@ -108,14 +103,14 @@ void Checklist::apply(const Change &change)
     case Change::Kind::remove:
         if (row >= 0) {
             records.erase(records.begin() + row);
-            rows_moved();
+            rows_stale = true;
         }
         break;
     case Change::Kind::remove_all: {
         const std::unordered_set<std::uint64_t> seen(change.indexes.begin(), change.indexes.end());
         std::erase_if(records,
                       [&seen](const ItemRecord &record) { return seen.contains(record.index); });
-        rows_moved();
+        rows_stale = true;
         break;
     }
     }
@@ -128,7 +123,7 @@ void Checklist::load(std::vector<ItemRecord> read, std::uint64_t next_index)
         records[row].index = row;
     counter = std::max<std::uint64_t>(next_index, records.size());
     pending.clear();
-    rows_moved();
+    rows_stale = true;
 }
 
 bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
@@ -197,7 +192,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
             record.stored_name = read[at].stored_name;
         }
     }
-    rows_moved();
+    rows_stale = true;
     for (const Change &change : pending)
         apply(change);
     keep_indexes_rising();
@@ -234,7 +229,7 @@ void Checklist::keep_indexes_rising()
         follow(change.index);
         std::ranges::for_each(change.indexes, follow);
     }
-    rows_moved();
+    rows_stale = true;
 }
 
 void Checklist::mark_saved()

@@ -25,7 +25,6 @@ public:
     const std::vector<ItemRecord> &items() const { return records; }
     // The view keeps its measurements in the records.
     std::vector<ItemRecord> &items() { return records; }
-    std::uint64_t item_counter() const { return counter; }
 
     // The row of the item with that index, or -1.
     int row_of(std::uint64_t index) const;
@@ -44,19 +43,17 @@ public:
     // the user's unsaved changes are made again on top. Returns whether any item changed.
     bool rebase(std::vector<ItemRecord> read, std::uint64_t next_index);
 
-    const std::vector<Change> &unsaved() const { return pending; }
     // The file now holds the list as it is, each item under its index.
     void mark_saved();
 
 private:
     void apply(const Change &change);
     void make(Change change);
-    void rows_moved();
     void keep_indexes_rising();
 
     std::vector<ItemRecord> records;
-    std::uint64_t counter = 0;
-    std::vector<Change> pending;
+    std::uint64_t counter = 0;                           // item_counter: the next index to hand out
+    std::vector<Change> pending;                         // made but not yet saved
     mutable std::unordered_map<std::uint64_t, int> rows; // index -> row, rebuilt when stale
     mutable bool rows_stale = false;
 };
