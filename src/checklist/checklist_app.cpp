@@ -37,6 +37,7 @@ QWidget#add_item_dialog QPushButton {
     background: #4CAF50; color: white; padding: 4px 12px; border: 1px solid #2e7d32; border-radius: 2px;
 }
 QLineEdit#click_entry { background: #e0e0e0; border: 1px solid #909090; padding: 2px; }
+QFrame#notice_bar { background: #fffbe0; border-top: 1px solid #909090; }
 )";
 
 } // namespace
