@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -77,6 +78,9 @@ ChecklistApp::ChecklistApp(QWidget *root)
     connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
     add_click_entry();
     load_items();
+
+    auto *print = new QShortcut(QKeySequence::Print, root);
+    connect(print, &QShortcut::activated, this, &ChecklistApp::print_list);
 }
 
 void ChecklistApp::build_button_bar()

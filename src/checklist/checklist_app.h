@@ -44,6 +44,7 @@ public:
     void email_list();
     void save_as_pdf();
     void save_as_jpg();
+    void print_list();
 
     void save_items();
     void load_items();

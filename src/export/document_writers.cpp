@@ -23,6 +23,33 @@ QString commit(QSaveFile &file)
 
 } // namespace
 
+QString paint_pages(QPagedPaintDevice &device, const QStringList &lines)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return QStringLiteral("The document could not be started.");
+    painter.setFont(QFont(QStringLiteral("Arial"), 12));
+
+    const int resolution = device.logicalDpiY();
+    const double dots_per_mm = resolution / 25.4;
+    const double cell_width = 200 * dots_per_mm;
+    const double cell_height = 10 * dots_per_mm;
+    const double page_height = device.pageLayout().paintRectPixels(resolution).height();
+    double y = 0;
+    for (const QString &line : lines) {
+        if (y + cell_height > page_height) {
+            device.newPage();
+            y = 0;
+        }
+        painter.drawText(QRectF(0, y, cell_width, cell_height),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += cell_height;
+    }
+    return painter.end() ? QString() : QStringLiteral("The document could not be finished.");
+}
+
 QString write_pdf(const QString &path, const QStringList &lines)
 {
     QSaveFile file(path);
@@ -32,32 +59,9 @@ QString write_pdf(const QString &path, const QStringList &lines)
     QPdfWriter writer(&file);
     writer.setTitle(QStringLiteral("Checklist"));
     writer.setCreator(QStringLiteral("Checklist"));
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                     QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
-    QPainter painter;
-    if (!painter.begin(&writer)) {
+    if (const QString failure = paint_pages(writer, lines); !failure.isEmpty()) {
         file.cancelWriting();
-        return QStringLiteral("The PDF document could not be started.");
-    }
-    painter.setFont(QFont(QStringLiteral("Arial"), 12));
-
-    const double dots_per_mm = writer.resolution() / 25.4;
-    const double cell_width = 200 * dots_per_mm;
-    const double cell_height = 10 * dots_per_mm;
-    const double page_height = writer.pageLayout().paintRectPixels(writer.resolution()).height();
-    double y = 0;
-    for (const QString &line : lines) {
-        if (y + cell_height > page_height) {
-            writer.newPage();
-            y = 0;
-        }
-        painter.drawText(QRectF(0, y, cell_width, cell_height),
-                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
-        y += cell_height;
-    }
-    if (!painter.end()) {
-        file.cancelWriting();
-        return QStringLiteral("The PDF document could not be finished.");
+        return failure;
     }
     return commit(file);
 }

@@ -6,6 +6,8 @@
 #include <QDesktopServices>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QUrl>
 
 std::vector<ListItem> ChecklistApp::list_items() const
@@ -56,4 +58,19 @@ void ChecklistApp::export_list(const QString &kind, const QString &suffix,
     }
     QMessageBox::information(root, QStringLiteral("Saved as ") + kind,
                              QStringLiteral("Checklist has been saved as ") + name + u'.');
+}
+
+// The pages of "Save as PDF", on whichever printer the user picks.
+void ChecklistApp::print_list()
+{
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(QStringLiteral("Checklist"));
+    QPrintDialog dialog(&printer, root);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (const QString failure = paint_pages(printer, export_lines(list_items()));
+        !failure.isEmpty())
+        QMessageBox::warning(
+            root, QStringLiteral("Not Printed"),
+            QStringLiteral("The checklist could not be printed.\n\n%1").arg(failure));
 }
