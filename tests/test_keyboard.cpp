@@ -94,6 +94,58 @@ private Q_SLOTS:
         QVERIFY(folder.read().contains("\"a\",\n        \"checked\": true"));
     }
 
+    // Delete on a row's box or button asks as its delete button does.
+    void delete_key_on_a_row_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("box, No") << 0 << false;
+        QTest::newRow("box, Yes") << 0 << true;
+        QTest::newRow("delete button, No") << 2 << false;
+        QTest::newRow("delete button, Yes") << 2 << true;
+    }
+
+    void delete_key_on_a_row()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, yes);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QWidget *cell = app.frame()->cell_widget(1, column);
+        cell->setFocus();
+        QString question;
+        answer_next_message(yes ? QMessageBox::Yes : QMessageBox::No, nullptr, &question);
+        QTest::keyClick(cell, Qt::Key_Delete);
+        QCOMPARE(question, QStringLiteral("Are you sure you want to delete this item?"));
+        const QStringList expected =
+            yes ? QStringList{QStringLiteral("a"), QStringLiteral("c")}
+                : QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        QCOMPARE(app.texts(), expected);
+        QCOMPARE(folder.read().contains("\"b\""), !yes);
+    }
+
+    void ctrl_n_and_ctrl_l_go_to_the_entry_field_data()
+    {
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::newRow("Ctrl+N") << QKeySequence(QKeySequence::New);
+        QTest::newRow("Ctrl+L") << QKeySequence(Qt::CTRL | Qt::Key_L);
+    }
+
+    void ctrl_n_and_ctrl_l_go_to_the_entry_field()
+    {
+        QFETCH(QKeySequence, keys);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        auto *box = app.at<QCheckBox>(2, 0);
+        box->setFocus();
+        QTest::keySequence(box, keys);
+        QCOMPARE(QApplication::focusWidget(), app.child("click_entry"));
+    }
+
     // A screen reader can name every control and press every button.
     void screen_readers_reach_every_control()
     {

@@ -81,6 +81,15 @@ ChecklistApp::ChecklistApp(QWidget *root)
 
     auto *print = new QShortcut(QKeySequence::Print, root);
     connect(print, &QShortcut::activated, this, &ChecklistApp::print_list);
+    // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
+    for (const QKeySequence &keys :
+         {QKeySequence(QKeySequence::New), QKeySequence(Qt::CTRL | Qt::Key_L)}) {
+        auto *to_entry = new QShortcut(keys, root);
+        connect(to_entry, &QShortcut::activated, this, [this] {
+            click_entry->setFocus(Qt::ShortcutFocusReason);
+            items_scroll->ensureWidgetVisible(click_entry);
+        });
+    }
 }
 
 void ChecklistApp::build_button_bar()

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -268,6 +269,9 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     });
     connect(widgets->trash_button, &QPushButton::clicked, this,
             [this, widgets] { Q_EMIT delete_clicked(widgets->index); });
+    // Delete on a row's box or button deletes the row, as its button does.
+    widgets->check_box->installEventFilter(this);
+    widgets->trash_button->installEventFilter(this);
     return widgets;
 }
 
@@ -465,6 +469,14 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == scroll->viewport() && event->type() == QEvent::Resize)
         place_rows();
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Delete)) {
+        const RowWidgets *widgets = widgets_holding(qobject_cast<QWidget *>(watched));
+        if (widgets && widgets->bound) {
+            Q_EMIT delete_clicked(widgets->index);
+            return true;
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
