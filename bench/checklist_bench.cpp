@@ -215,6 +215,33 @@ void reload(benchmark::State &state)
 }
 BENCHMARK(reload)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
+// A list with a long sentence every tenth item, narrowed and widened in turn: the long ones wrap
+// again at each width.
+void resize_rewraps(benchmark::State &state)
+{
+    const Folder folder(0);
+    auto items = stored_items(int(state.range(0)));
+    for (std::size_t n = 0; n < items.size(); n += 10)
+        items[n].text = QStringLiteral("Item %1, a sentence long enough to wrap in a window of "
+                                       "ordinary width, and then some more words")
+                            .arg(n);
+    QFile file(QStringLiteral("checklist.json"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write(checklist_file::encode(items));
+    file.close();
+    QWidget root;
+    new ChecklistApp(&root);
+    root.show();
+    QCoreApplication::processEvents();
+    int width = 600;
+    for (auto _ : state) {
+        width = width == 600 ? 700 : 600;
+        root.resize(width, 500);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(resize_rewraps)->Arg(10000)->Unit(benchmark::kMillisecond);
+
 void floor_read_file(benchmark::State &state)
 {
     const Folder folder(int(state.range(0)));

@@ -201,6 +201,41 @@ private Q_SLOTS:
         QCOMPARE(item_label_size(QFontMetrics(app.frame()->font()), text), label->sizeHint());
     }
 
+    // Text wider than the list area wraps, a word longer than a line inside the word, so that
+    // every delete button stays in view; text that fits stays on its line.
+    void long_items_wrap_data()
+    {
+        QTest::addColumn<int>("window_width");
+        QTest::newRow("800 wide") << 800;
+        QTest::newRow("as narrow as the button bar lets it") << 560;
+    }
+
+    void long_items_wrap()
+    {
+        QFETCH(int, window_width);
+        const WorkingFolder folder;
+        const QByteArray sentence = "Call the plumber about the dripping tap in the upstairs "
+                                    "bathroom before the weekend, and ask about the boiler and the "
+                                    "radiators in the hall too, while he is here";
+        const QByteArray word = QByteArray("x").repeated(150);
+        folder.write(QStringLiteral("checklist.json"),
+                     file_of({{0, "Milk", false}, {1, sentence, false}, {2, word, true}}));
+        const RunningApp app;
+        app.root->resize(window_width, 500);
+        const QWidget *viewport = app.child<QScrollArea>("items_scroll")->viewport();
+        QTRY_COMPARE(viewport->width(), window_width - 40);
+
+        const int one_line = app.at<QLabel>(0, 1)->height();
+        QCOMPARE(app.at<QLabel>(0, 1)->width(), app.at<QLabel>(0, 1)->sizeHint().width());
+        for (int row = 0; row < 3; ++row) {
+            const QWidget *trash = app.at<QPushButton>(row, 2);
+            QVERIFY(trash->mapTo(viewport, QPoint(trash->width(), 0)).x() <= viewport->width());
+            if (row > 0)
+                QVERIFY(app.at<QLabel>(row, 1)->height() > one_line);
+        }
+        QVERIFY(!app.child<QScrollArea>("items_scroll")->horizontalScrollBar()->isVisible());
+    }
+
     void long_list_scrolls_to_entry_field()
     {
         const WorkingFolder folder;

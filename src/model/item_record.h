@@ -13,7 +13,8 @@ struct ItemRecord {
     bool checked = false;
     // Rows that were laid out again after a deletion keep wider spacing around their delete button.
     bool relaid = false;
-    QSize label_size; // the size its label asks for; empty until measured
+    QSize label_size; // the size its label asks for on one line; empty until measured
+    QSize wrapped;    // the size of its label when wrapped to that width
     // The item's member name in the file as last read or written, or -1 while it has none there;
     // it finds the item again when another writer changed the file.
     std::int64_t stored_name = -1;

@@ -1,4 +1,5 @@
 #include "rows/items_frame.h"
+#include "rows/item_label.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -44,19 +46,6 @@ void set_relaid(QPushButton *trash_button, bool relaid)
     trash_button->style()->polish(trash_button);
 }
 
-QMargins label_margins()
-{
-    return {10, 5, 10, 5};
-}
-
-QLabel *make_label(QWidget *parent)
-{
-    auto *label = new QLabel(parent);
-    label->setTextFormat(Qt::PlainText);
-    label->setContentsMargins(label_margins());
-    return label;
-}
-
 } // namespace
 
 namespace {
@@ -77,7 +66,7 @@ void set_item_text(QLabel *label, const QString &text)
 // a label: setting a label's text for each of 100,000 rows takes three times as long.
 QSize item_label_size(const QFontMetrics &metrics, const QString &text)
 {
-    const QMargins margins = label_margins();
+    const QMargins margins = item_label_margins();
     const QRect bounds = metrics.boundingRect(0, 0, 2000 - margins.left() - margins.right(), 2000,
                                               Qt::AlignLeft | Qt::TextExpandTabs, shown_text(text));
     return bounds.size().grownBy(margins);
@@ -134,27 +123,65 @@ void ItemsFrame::rows_changed(int first_row)
     row_tops.resize(items.size() + 1);
     first_row = std::min(first_row, measure_labels());
     bool any_relaid = false, any_fresh = false;
-    text_width = entry->sizeHint().width();
-    for (std::size_t row = 0; row < items.size(); ++row) {
-        const ItemRecord &record = items[row];
-        const QSize label = record.label_size.isValid() ? record.label_size : unmeasured_label;
-        text_width = std::max(text_width, label.width());
+    widest_text = entry->sizeHint().width();
+    for (const ItemRecord &record : items) {
+        widest_text = std::max(widest_text, one_line(record).width());
         (record.relaid ? any_relaid : any_fresh) = true;
-        if (int(row) >= first_row) {
-            const int height = std::max(
-                {check_box_size.height(), label.height(), trash_sizes[record.relaid].height()});
-            row_tops[row + 1] = row_tops[row] + height;
-        }
     }
     check_box_width = items.empty() ? 0 : check_box_size.width();
     trash_width = std::max(any_fresh ? trash_sizes[false].width() : 0,
                            any_relaid ? trash_sizes[true].width() : 0);
-    updateGeometry();
-    // The scroll area fits the frame to its new size now, so that a scroll to the end that
-    // follows sees the new end.
-    QEvent layout_request(QEvent::LayoutRequest);
-    QApplication::sendEvent(scroll, &layout_request);
+    // Showing more or fewer scroll bars changes the room, so the rows are laid out until it holds.
+    const QScopedValueRollback laying_out(in_rows_changed, true);
+    for (int pass = 0; pass < 3; ++pass) {
+        const int width = fitting_text_width();
+        if (width != text_width) {
+            text_width = width;
+            first_row = 0;
+        } else if (pass > 0) {
+            break;
+        }
+        const QFont font = this->font();
+        for (std::size_t row = std::size_t(first_row); row < items.size(); ++row) {
+            ItemRecord &record = items[row];
+            const int height = std::max({check_box_size.height(), label_height(record, font),
+                                         trash_sizes[record.relaid].height()});
+            row_tops[row + 1] = row_tops[row] + height;
+        }
+        updateGeometry();
+        // The scroll area fits the frame to its new size now, so that a scroll to the end that
+        // follows sees the new end.
+        QEvent layout_request(QEvent::LayoutRequest);
+        QApplication::sendEvent(scroll, &layout_request);
+    }
     place_rows();
+}
+
+QSize ItemsFrame::one_line(const ItemRecord &record) const
+{
+    return record.label_size.isValid() ? record.label_size : unmeasured_label;
+}
+
+// The text column is as wide as the widest text, but no wider than the list area leaves beside
+// the boxes and delete buttons, so that no text pushes them out of view; until the window is
+// shown there is no list area to go by.
+int ItemsFrame::fitting_text_width() const
+{
+    const int entry_width = entry->sizeHint().width();
+    if (!scroll->viewport()->isVisible())
+        return widest_text;
+    const int room = scroll->viewport()->width() - check_box_width - trash_width;
+    return std::max(entry_width, std::min(widest_text, room));
+}
+
+int ItemsFrame::label_height(ItemRecord &record, const QFont &font) const
+{
+    if (one_line(record).width() <= text_width)
+        return one_line(record).height();
+    if (record.wrapped.width() != text_width)
+        record.wrapped = {text_width,
+                          wrapped_label_height(font, shown_text(record.text), text_width)};
+    return record.wrapped.height();
 }
 
 // Shaping the texts of 100,000 rows takes a quarter of a second, longer than opening the list
@@ -254,7 +281,7 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     // Focus comes to rows by a click or from the frame's own Tab order, never from the window's.
     widgets->check_box = new QCheckBox(this);
     widgets->check_box->setFocusPolicy(Qt::ClickFocus);
-    widgets->label = make_label(this);
+    widgets->label = new ItemLabel(this);
     widgets->trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), this);
     widgets->trash_button->setObjectName(QStringLiteral("trash_button"));
     widgets->trash_button->setFocusPolicy(Qt::ClickFocus);
@@ -292,6 +319,8 @@ void ItemsFrame::bind(RowWidgets &widgets, int row)
 
 void ItemsFrame::place(const RowWidgets &widgets, int row) const
 {
+    const bool wraps = one_line(items[std::size_t(row)]).width() > text_width;
+    widgets.label->set_wrap_width(wraps ? text_width : 0);
     for (int column = 0; column < 3; ++column) {
         QWidget *widget = widgets.cells()[std::size_t(column)];
         widget->show();
@@ -467,8 +496,12 @@ void ItemsFrame::focusInEvent(QFocusEvent *event)
 
 bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == scroll->viewport() && event->type() == QEvent::Resize)
-        place_rows();
+    if (watched == scroll->viewport() && event->type() == QEvent::Resize) {
+        if (!in_rows_changed && fitting_text_width() != text_width)
+            rows_changed(0);
+        else
+            place_rows();
+    }
     if (event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Delete)) {
         const RowWidgets *widgets = widgets_holding(qobject_cast<QWidget *>(watched));

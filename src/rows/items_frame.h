@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class ItemLabel;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -65,7 +66,7 @@ private:
         std::uint64_t index = 0;
         bool bound = false;
         QCheckBox *check_box = nullptr;
-        QLabel *label = nullptr;
+        ItemLabel *label = nullptr;
         QPushButton *trash_button = nullptr;
 
         std::array<QWidget *, 3> cells() const;
@@ -73,6 +74,9 @@ private:
 
     void measure_fixed_sizes();
     int measure_labels();
+    QSize one_line(const ItemRecord &record) const;
+    int fitting_text_width() const;
+    int label_height(ItemRecord &record, const QFont &font) const;
     int row_at(int y) const;
     QRect cell_rect(int row, int column) const;
     void place_rows();
@@ -94,6 +98,8 @@ private:
     std::vector<int> row_tops{0};
     int check_box_width = 0;
     int text_width = 0;
+    int widest_text = 0;
+    bool in_rows_changed = false;
     int trash_width = 0;
     QSize check_box_size;
     QSize unmeasured_label;

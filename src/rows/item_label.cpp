@@ -1,0 +1,74 @@
+#include "rows/item_label.h"
+
+#include <QPainter>
+#include <QTextLayout>
+
+#include <cmath>
+
+namespace {
+
+// Lays the text out in lines of `width`; returns the height of all its lines.
+qreal lay_out(QTextLayout &layout, qreal width)
+{
+    QTextOption option(Qt::AlignLeft);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal height = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+    }
+    layout.endLayout();
+    return height;
+}
+
+// A line break in an item is a line of its own, as a label shows it.
+QString with_line_separators(QString text)
+{
+    return text.replace(u'\n', QChar::LineSeparator);
+}
+
+} // namespace
+
+QMargins item_label_margins()
+{
+    return {10, 5, 10, 5};
+}
+
+ItemLabel::ItemLabel(QWidget *parent)
+    : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+    setContentsMargins(item_label_margins());
+}
+
+void ItemLabel::set_wrap_width(int width)
+{
+    if (width == wrap_width)
+        return;
+    wrap_width = width;
+    update();
+}
+
+void ItemLabel::paintEvent(QPaintEvent *event)
+{
+    if (!wrap_width) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QTextLayout layout(with_line_separators(text()), font());
+    lay_out(layout, contentsRect().width());
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    layout.draw(&painter, contentsRect().topLeft());
+}
+
+int wrapped_label_height(const QFont &font, const QString &text, int width)
+{
+    const QMargins margins = item_label_margins();
+    QTextLayout layout(with_line_separators(text), font);
+    const qreal height = lay_out(layout, width - margins.left() - margins.right());
+    return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
