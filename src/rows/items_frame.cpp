@@ -46,10 +46,6 @@ void set_relaid(QPushButton *trash_button, bool relaid)
     trash_button->style()->polish(trash_button);
 }
 
-} // namespace
-
-namespace {
-
 QString shown_text(const QString &text)
 {
     return text.size() <= longest_shown_text ? text : text.first(longest_shown_text) + u'\u2026';
