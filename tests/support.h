@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPointer>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -51,6 +52,16 @@ template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)
     });
     poll->start();
     return poll;
+}
+
+// What a command-line tool prints, or why it failed.
+inline QString run_program(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished() || process.exitCode() != 0)
+        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
+    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // The offscreen platform warns about a window feature it lacks; every other warning fails the

@@ -4,21 +4,11 @@
 #include "support.h"
 
 #include <QImage>
-#include <QProcess>
 #include <QUrl>
 
 Q_DECLARE_METATYPE(std::vector<ListItem>)
 
 namespace {
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 QStringList numbered_lines(int count)
 {
@@ -119,13 +109,13 @@ private Q_SLOTS:
         const WorkingFolder folder;
         QCOMPARE(write_pdf(QStringLiteral("list.pdf"), numbered_lines(lines)), QString());
 
-        const QString info = run(QStringLiteral("pdfinfo"), {QStringLiteral("list.pdf")});
+        const QString info = run_program(QStringLiteral("pdfinfo"), {QStringLiteral("list.pdf")});
         QVERIFY2(info.contains(QStringLiteral("Pages:           %1\n").arg(pages)),
                  qPrintable(info));
         QVERIFY2(info.contains(QStringLiteral("(A4)")), qPrintable(info));
-        const QString text =
-            run(QStringLiteral("pdftotext"),
-                {QStringLiteral("-layout"), QStringLiteral("list.pdf"), QStringLiteral("-")});
+        const QString text = run_program(
+            QStringLiteral("pdftotext"),
+            {QStringLiteral("-layout"), QStringLiteral("list.pdf"), QStringLiteral("-")});
         QStringList found;
         for (const QString &line : text.split(u'\n'))
             if (!line.trimmed().isEmpty())
@@ -142,11 +132,11 @@ private Q_SLOTS:
         const QStringList lines = {QStringLiteral("[X] caf\u00e9 cr\u00e8me \u00fc\u00df"),
                                    QStringLiteral("[ ] \u03b1\u03b2\u03b3 \u0434\u043e\u043c")};
         QCOMPARE(write_pdf(QStringLiteral("list.pdf"), lines), QString());
-        const QString text =
-            run(QStringLiteral("pdftotext"), {QStringLiteral("list.pdf"), QStringLiteral("-")});
+        const QString text = run_program(QStringLiteral("pdftotext"),
+                                         {QStringLiteral("list.pdf"), QStringLiteral("-")});
         for (const QString &line : lines)
             QVERIFY2(text.contains(line), qPrintable(text));
-        const QString fonts = run(QStringLiteral("pdffonts"), {QStringLiteral("list.pdf")});
+        const QString fonts = run_program(QStringLiteral("pdffonts"), {QStringLiteral("list.pdf")});
         QVERIFY2(fonts.contains(QStringLiteral("LiberationSans")), qPrintable(fonts));
     }
 

@@ -1,6 +1,6 @@
 // The window follows its file when something else writes it: a second window, a second process,
 // an editor, a sync tool.
-#include "storage/checklist_file.h"
+#include "list_files.h"
 #include "support.h"
 
 #include <QCheckBox>
@@ -21,22 +21,6 @@ void add(const RunningApp &app, const QString &text)
     entry->setText(text);
     QTest::keyClick(entry, Qt::Key_Return);
     entry->setText(draft);
-}
-
-QStringList file_texts(const QByteArray &bytes)
-{
-    QStringList texts;
-    for (const checklist_file::LoadedItem &item : checklist_file::decode(bytes).items)
-        texts << item.text;
-    return texts;
-}
-
-QByteArray file_of(const QStringList &texts)
-{
-    std::vector<checklist_file::StoredItem> items;
-    for (const QString &text : texts)
-        items.push_back({items.size(), text, false});
-    return checklist_file::encode(items);
 }
 
 void replace_file(const QString &name, const QByteArray &bytes)

@@ -6,35 +6,37 @@
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished() || process.exitCode() != 0)
-        return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 QString pages_of(const QString &pdf)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = run_program(QStringLiteral("pdfinfo"), {pdf});
     return info.section(QStringLiteral("Pages:"), 1).section(u'\n', 0, 0).trimmed();
 }
 
 QString text_of(const QString &pdf)
 {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    return run_program(QStringLiteral("pdftotext"),
+                       {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
 }
 
-void press_ctrl_p(const RunningApp &app)
+// Presses Ctrl+P and answers the print dialog with a PDF file as the printer, printing or not.
+// Returns whether the dialog came.
+bool print_with_ctrl_p(const RunningApp &app, const QString &pdf, bool print)
 {
     app.root->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(app.root));
+    if (!QTest::qWaitForWindowActive(app.root))
+        return false;
+    bool asked = false;
+    answer_next_modal<QPrintDialog>([&](QPrintDialog *dialog) {
+        asked = true;
+        dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog->printer()->setOutputFileName(pdf);
+        dialog->done(print ? QDialog::Accepted : QDialog::Rejected);
+    });
     QTest::keyClick(app.child<QLineEdit>("click_entry"), Qt::Key_P, Qt::ControlModifier);
+    return asked;
 }
 
 } // namespace
@@ -71,15 +73,7 @@ private Q_SLOTS:
         const RunningApp app;
 
         const QString printed = folder.path(QStringLiteral("printed.pdf"));
-        bool asked = false;
-        answer_next_modal<QPrintDialog>([&](QPrintDialog *dialog) {
-            asked = true;
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(printed);
-            dialog->done(QDialog::Accepted);
-        });
-        press_ctrl_p(app);
-        QVERIFY(asked);
+        QVERIFY(print_with_ctrl_p(app, printed, true));
 
         const QString exported = folder.path(QStringLiteral("exported.pdf"));
         QCOMPARE(write_pdf(exported, export_lines(list)), QString());
@@ -93,15 +87,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         const RunningApp app;
         const QString printed = folder.path(QStringLiteral("printed.pdf"));
-        bool asked = false;
-        answer_next_modal<QPrintDialog>([&](QPrintDialog *dialog) {
-            asked = true;
-            dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-            dialog->printer()->setOutputFileName(printed);
-            dialog->reject();
-        });
-        press_ctrl_p(app);
-        QVERIFY(asked);
+        QVERIFY(print_with_ctrl_p(app, printed, false));
         QVERIFY(!QFileInfo::exists(printed));
     }
 };

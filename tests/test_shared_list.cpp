@@ -1,6 +1,6 @@
 // The list file shared with other writers, without any window: each store reads again before it
 // replaces the file, and whatever another writer saved survives the merge.
-#include "storage/checklist_file.h"
+#include "list_files.h"
 #include "storage/checklist_store.h"
 #include "support.h"
 
@@ -41,22 +41,6 @@ struct Window {
     Checklist list;
     ChecklistStore store{list};
 };
-
-QStringList file_texts(const QByteArray &bytes)
-{
-    QStringList texts;
-    for (const checklist_file::LoadedItem &item : checklist_file::decode(bytes).items)
-        texts << item.text + (item.checked ? QStringLiteral(" [x]") : QString());
-    return texts;
-}
-
-QByteArray file_of(const QStringList &texts, std::uint64_t first_name = 0)
-{
-    std::vector<checklist_file::StoredItem> items;
-    for (const QString &text : texts)
-        items.push_back({first_name + items.size(), text, false});
-    return checklist_file::encode(items);
-}
 
 // Another program writes the file: in place, or as a new file renamed over it.
 void write_in_place(const QByteArray &bytes)
