@@ -185,6 +185,19 @@ private Q_SLOTS:
         QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("milk [x]")});
     }
 
+    // A folder that vanished under the window: the save says so and the list stays.
+    void folder_gone()
+    {
+        const WorkingFolder folder;
+        Window window;
+        window.add(QStringLiteral("a"));
+        QVERIFY(QDir(folder.path(QString())).removeRecursively());
+        window.list.add(QStringLiteral("b"));
+        const QString failure = window.store.save();
+        QVERIFY2(failure.contains(QStringLiteral("is gone")), qPrintable(failure));
+        QCOMPARE(window.texts(), QStringList({QStringLiteral("a"), QStringLiteral("b")}));
+    }
+
     // What looks like a killed save may be another process's save under way: start-up clears it
     // away only once that process lets go of the folder.
     void start_up_waits_for_a_save_under_way()

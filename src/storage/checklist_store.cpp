@@ -197,6 +197,8 @@ QByteArray ChecklistStore::encode_list()
 
 QString ChecklistStore::save()
 {
+    if (!QFileInfo(folder).isDir())
+        return QStringLiteral("The folder that held it, %1, is gone.").arg(folder);
     const FolderLock lock(folder);
     for (int attempt = 0; attempt < save_attempts; ++attempt) {
         const FileRead read = read_list_file(path, cap);
