@@ -108,6 +108,10 @@ private Q_SLOTS:
                 << tick << renamed
                 << QStringList{QStringLiteral("a"), QStringLiteral("b [x]"), QStringLiteral("c"),
                                QStringLiteral("other")};
+            QTest::newRow(qPrintable(QStringLiteral("edit") + how))
+                << QStringLiteral("edit") << renamed
+                << QStringList{QStringLiteral("a"), QStringLiteral("b, edited"),
+                               QStringLiteral("c"), QStringLiteral("other")};
             QTest::newRow(qPrintable(remove + how))
                 << remove << renamed
                 << QStringList{QStringLiteral("a"), QStringLiteral("c"), QStringLiteral("other")};
@@ -139,6 +143,8 @@ private Q_SLOTS:
             window.list.add(QStringLiteral("mine"));
         else if (change == QStringLiteral("tick"))
             window.list.set_checked(b, true);
+        else if (change == QStringLiteral("edit"))
+            window.list.edit(b, QStringLiteral("b, edited"));
         else if (change == QStringLiteral("remove"))
             window.list.remove(b);
         else

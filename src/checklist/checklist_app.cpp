@@ -139,6 +139,7 @@ void ChecklistApp::build_list_area()
                 toggle_strike(checked, label);
             });
     connect(items_frame, &ItemsFrame::delete_clicked, this, &ChecklistApp::delete_item);
+    connect(items_frame, &ItemsFrame::edited, this, &ChecklistApp::edit_item);
 }
 
 void ChecklistApp::center_window(int width, int height)

@@ -56,6 +56,13 @@ void Checklist::set_checked(std::uint64_t index, bool checked)
     make(std::move(change));
 }
 
+void Checklist::edit(std::uint64_t index, const QString &text)
+{
+    Change change = change_of(Change::Kind::edit, index);
+    change.text = text;
+    make(std::move(change));
+}
+
 void Checklist::remove(std::uint64_t index)
 {
     make(change_of(Change::Kind::remove, index));
@@ -70,7 +77,10 @@ void Checklist::remove_all(std::vector<std::uint64_t> seen)
 
 void Checklist::make(Change change)
 {
-    if (change.kind == Change::Kind::remove) {
+    if (change.kind == Change::Kind::edit) {
+        if (const int row = row_of(change.index); row >= 0)
+            change.old_text = records[std::size_t(row)].text;
+    } else if (change.kind == Change::Kind::remove) {
         if (const int row = row_of(change.index); row >= 0)
             change.removed.push_back(records[std::size_t(row)]);
     } else if (change.kind == Change::Kind::remove_all) {
@@ -99,6 +109,14 @@ void Checklist::apply(const Change &change)
     case Change::Kind::set_checked:
         if (row >= 0)
             records[std::size_t(row)].checked = change.checked;
+        break;
+    case Change::Kind::edit:
+        if (row >= 0) {
+            ItemRecord &record = records[std::size_t(row)];
+            record.text = change.text;
+            record.label_size = record.wrapped = QSize();
+            record.stored.clear();
+        }
         break;
     case Change::Kind::remove:
         if (row >= 0) {
@@ -134,8 +152,15 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
     shown.reserve(records.size());
     std::vector<ItemRecord> before;
     before.reserve(records.size());
+    // An item edited since is known to the file by its text before the first of those edits.
+    std::unordered_map<std::uint64_t, QString> known_as;
+    for (const Change &change : pending)
+        if (change.kind == Change::Kind::edit)
+            known_as.emplace(change.index, change.old_text);
     for (ItemRecord &record : records) {
         shown.emplace_back(record.index, record.checked);
+        if (const auto old = known_as.find(record.index); old != known_as.end())
+            record.text = old->second;
         if (record.stored_name >= 0)
             before.push_back(std::move(record));
     }

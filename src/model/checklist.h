@@ -9,10 +9,11 @@
 // A change the user made, kept until it is saved, so that it can be made again on a list that
 // another writer saved in the meantime.
 struct Change {
-    enum class Kind { add, set_checked, remove, remove_all };
+    enum class Kind { add, set_checked, edit, remove, remove_all };
     Kind kind = Kind::add;
     std::uint64_t index = 0;            // add, set_checked, remove
-    QString text;                       // add
+    QString text;                       // add, edit
+    QString old_text;                   // edit: the text the file knows the item by
     bool checked = false;               // add, set_checked
     std::vector<std::uint64_t> indexes; // remove_all: only the items the user saw go
     std::vector<ItemRecord> removed;    // remove, remove_all: what they took, to be found again
@@ -32,6 +33,7 @@ public:
 
     std::uint64_t add(const QString &text, bool checked = false);
     void set_checked(std::uint64_t index, bool checked);
+    void edit(std::uint64_t index, const QString &text);
     void remove(std::uint64_t index);
     void remove_all(std::vector<std::uint64_t> seen);
 

@@ -292,9 +292,10 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     });
     connect(widgets->trash_button, &QPushButton::clicked, this,
             [this, widgets] { Q_EMIT delete_clicked(widgets->index); });
-    // Delete on a row's box or button deletes the row, as its button does.
-    widgets->check_box->installEventFilter(this);
-    widgets->trash_button->installEventFilter(this);
+    // Delete on a row's box or button deletes the row, as its button does; F2 there or a double
+    // click on the text edits it.
+    for (QWidget *cell : widgets->cells())
+        cell->installEventFilter(this);
     return widgets;
 }
 
@@ -327,12 +328,52 @@ void ItemsFrame::place(const RowWidgets &widgets, int row) const
     }
 }
 
+void ItemsFrame::start_edit(int row)
+{
+    finish_edit(true);
+    editing = items[std::size_t(row)].index;
+    editor = new QLineEdit(items[std::size_t(row)].text, this);
+    editor->setObjectName(QStringLiteral("item_editor"));
+    editor->setAccessibleName(QStringLiteral("Item text"));
+    editor->installEventFilter(this);
+    editor->setGeometry(cell_rect(row, text_column));
+    editor->selectAll();
+    editor->show();
+    editor->setFocus(Qt::OtherFocusReason);
+    // Return, or the focus going elsewhere, keeps the new text.
+    connect(editor, &QLineEdit::editingFinished, this, [this] { finish_edit(true); });
+}
+
+// Ends an edit; an edit to no characters at all keeps the old text. The row's box takes the
+// focus back, as it had it for F2.
+void ItemsFrame::finish_edit(bool keep)
+{
+    QLineEdit *const ended = std::exchange(editor, nullptr);
+    if (!ended)
+        return;
+    const QString text = ended->text();
+    const int row = list.row_of(editing);
+    if (QWidget *box = row >= 0 ? cell_widget(row, box_column) : nullptr; box && ended->hasFocus())
+        box->setFocus(Qt::OtherFocusReason);
+    ended->hide();
+    ended->deleteLater();
+    if (keep && row >= 0 && !text.isEmpty() && text != items[std::size_t(row)].text)
+        Q_EMIT edited(editing, text);
+}
+
 // Gives widgets to the rows in view and to the row with the focus, taking them from rows that
 // left the view; widgets left over are dropped.
 void ItemsFrame::place_rows()
 {
     if (!entry || !parentWidget())
         return;
+    if (editor) {
+        const int row = list.row_of(editing);
+        if (row < 0)
+            finish_edit(false);
+        else
+            editor->setGeometry(cell_rect(row, text_column));
+    }
     QWidgetItem entry_cell(entry);
     entry_cell.setAlignment(Qt::AlignLeft);
     entry_cell.setGeometry(cell_rect(int(items.size()), text_column));
@@ -498,11 +539,24 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
         else
             place_rows();
     }
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Delete)) {
-        const RowWidgets *widgets = widgets_holding(qobject_cast<QWidget *>(watched));
-        if (widgets && widgets->bound) {
+    if (watched == editor && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        finish_edit(false);
+        return true;
+    }
+    const RowWidgets *widgets = widgets_holding(qobject_cast<QWidget *>(watched));
+    if (widgets && widgets->bound) {
+        const auto *key =
+            event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
+        if (key && key->matches(QKeySequence::Delete) && watched != widgets->label) {
             Q_EMIT delete_clicked(widgets->index);
+            return true;
+        }
+        const bool double_click =
+            event->type() == QEvent::MouseButtonDblClick && watched == widgets->label;
+        if (double_click ||
+            (key && key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier)) {
+            start_edit(list.row_of(widgets->index));
             return true;
         }
     }

@@ -53,6 +53,7 @@ public:
 Q_SIGNALS:
     void toggled(std::uint64_t index, bool checked, QLabel *label);
     void delete_clicked(std::uint64_t index);
+    void edited(std::uint64_t index, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -86,12 +87,17 @@ private:
     const RowWidgets *widgets_of_row(int row) const;
     const RowWidgets *widgets_holding(const QWidget *widget) const;
     void focus_cell(int row, int column, Qt::FocusReason reason);
+    void start_edit(int row);
+    void finish_edit(bool keep);
     QWidget *neighbour_outside(bool next) const;
 
     const Checklist &list;
     std::vector<ItemRecord> &items;
     QScrollArea *scroll;
     QLineEdit *entry = nullptr;
+    // Edits a row's text in place, over its label; the row is named by its index.
+    QLineEdit *editor = nullptr;
+    std::uint64_t editing = 0;
     std::vector<std::unique_ptr<RowWidgets>> row_widgets;
 
     // Rows' tops from the frame's top, with one more entry for the entry field's row.

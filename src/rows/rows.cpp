@@ -64,3 +64,10 @@ void ChecklistApp::add_item()
     click_entry->clear();
     click_entry->setFocus();
 }
+
+void ChecklistApp::edit_item(std::uint64_t index, const QString &text)
+{
+    checklist.edit(index, text);
+    items_frame->list_replaced();
+    save_items();
+}
