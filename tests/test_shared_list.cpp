@@ -24,11 +24,11 @@ struct Window {
         return texts;
     }
 
-    std::uint64_t index_of(const QString &text) const
+    std::uint64_t id_of(const QString &text) const
     {
         for (const ItemRecord &record : list.items())
             if (record.text == text)
-                return record.index;
+                return record.id;
         qFatal("no item %s", qPrintable(text));
     }
 
@@ -130,8 +130,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("checklist.json"),
                      file_of({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}));
         Window window;
-        const std::vector<std::uint64_t> seen = window.list.indexes();
-        const std::uint64_t b = window.index_of(QStringLiteral("b"));
+        const std::vector<std::uint64_t> seen = window.list.ids();
+        const std::uint64_t b = window.id_of(QStringLiteral("b"));
 
         // An editor that renumbers as it saves, so only the texts tell the items apart.
         const QByteArray edited = file_of({QStringLiteral("a"), QStringLiteral("b"),
@@ -146,9 +146,9 @@ private Q_SLOTS:
         else if (change == QStringLiteral("edit"))
             window.list.edit(b, QStringLiteral("b, edited"));
         else if (change == QStringLiteral("remove"))
-            window.list.remove(b);
+            window.list.remove({b});
         else
-            window.list.remove_all(seen);
+            window.list.remove(seen);
         QSignalSpy replaced(&window.store, &ChecklistStore::list_replaced);
         QCOMPARE(window.store.save(), QString());
         QCOMPARE(replaced.size(), 1);
@@ -182,8 +182,8 @@ private Q_SLOTS:
         folder.write(QStringLiteral("checklist.json"),
                      file_of({QStringLiteral("milk"), QStringLiteral("milk")}));
         Window window, other;
-        const std::uint64_t second_milk = window.list.items()[1].index;
-        other.list.remove(other.list.items()[0].index);
+        const std::uint64_t second_milk = window.list.items()[1].id;
+        other.list.remove({other.list.items()[0].id});
         QCOMPARE(other.store.save(), QString());
 
         window.list.set_checked(second_milk, true);

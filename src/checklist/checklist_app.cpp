@@ -134,8 +134,8 @@ void ChecklistApp::build_list_area()
     items_frame = new ItemsFrame(checklist, items_scroll);
     items_scroll->setWidget(items_frame);
     connect(items_frame, &ItemsFrame::toggled, this,
-            [this](std::uint64_t index, bool checked, QLabel *label) {
-                checklist.set_checked(index, checked);
+            [this](std::uint64_t id, bool checked, QLabel *label) {
+                checklist.set_checked(id, checked);
                 toggle_strike(checked, label);
             });
     connect(items_frame, &ItemsFrame::delete_clicked, this, &ChecklistApp::delete_item);

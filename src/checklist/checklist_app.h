@@ -38,8 +38,8 @@ public:
     void refresh_items();
     void add_item();
     void on_confirm(QWidget *popup, QLineEdit *entry);
-    void delete_item(std::uint64_t index);
-    void edit_item(std::uint64_t index, const QString &text);
+    void delete_item(std::uint64_t id);
+    void edit_item(std::uint64_t id, const QString &text);
     void delete_all_items();
 
     void email_list();

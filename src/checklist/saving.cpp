@@ -51,8 +51,8 @@ void ChecklistApp::offer_conflict_copy(const QString &name, std::size_t items, s
     notice_bar->post(text, items ? QStringLiteral("Add to List") : QStringLiteral("Tick Them"),
                      [this, name] {
                          const ChecklistStore::CopyGap now = store->gap_to(name);
-                         for (const std::uint64_t index : now.ticks)
-                             checklist.set_checked(index, true);
+                         for (const std::uint64_t id : now.ticks)
+                             checklist.set_checked(id, true);
                          for (const checklist_file::LoadedItem &item : now.items)
                              checklist.add(item.text, item.checked);
                          items_frame->list_replaced();

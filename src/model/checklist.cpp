@@ -7,86 +7,131 @@
 
 namespace {
 
-Change change_of(Change::Kind kind, std::uint64_t index = 0)
+Change change_of(Change::Kind kind, std::uint64_t id = 0)
 {
     Change change;
     change.kind = kind;
-    change.index = index;
+    change.id = id;
     return change;
 }
 
 } // namespace
 
-int Checklist::row_of(std::uint64_t index) const
+int Checklist::row_of(std::uint64_t id) const
 {
     if (rows_stale) {
         rows.clear();
         rows.reserve(records.size());
         for (std::size_t row = 0; row < records.size(); ++row)
-            rows.emplace(records[row].index, int(row));
+            rows.emplace(records[row].id, int(row));
         rows_stale = false;
     }
-    const auto found = rows.find(index);
+    const auto found = rows.find(id);
     return found == rows.end() ? -1 : found->second;
 }
 
-std::vector<std::uint64_t> Checklist::indexes() const
+std::vector<std::uint64_t> Checklist::ids() const
 {
     std::vector<std::uint64_t> all;
     all.reserve(records.size());
     for (const ItemRecord &record : records)
-        all.push_back(record.index);
+        all.push_back(record.id);
     return all;
+}
+
+Place Checklist::place_of(std::uint64_t id) const
+{
+    const int row = row_of(id);
+    if (row <= 0)
+        return {std::nullopt, 0};
+    return {records[std::size_t(row) - 1].id, std::size_t(row)};
+}
+
+// Where an item goes: after the item it followed if that is still there, otherwise in its row.
+std::size_t Checklist::row_for(const Place &place) const
+{
+    if (!place.after)
+        return 0;
+    if (const int row = row_of(*place.after); row >= 0)
+        return std::size_t(row) + 1;
+    return std::min(place.row, records.size());
 }
 
 std::uint64_t Checklist::add(const QString &text, bool checked)
 {
+    // A new item's id is the index it is made with.
     const std::uint64_t index = counter;
     Change change = change_of(Change::Kind::add, index);
+    change.index = index;
     change.text = text;
     change.checked = checked;
     make(std::move(change));
     return index;
 }
 
-void Checklist::set_checked(std::uint64_t index, bool checked)
+void Checklist::set_checked(std::uint64_t id, bool checked)
 {
-    Change change = change_of(Change::Kind::set_checked, index);
+    Change change = change_of(Change::Kind::set_checked, id);
     change.checked = checked;
     make(std::move(change));
 }
 
-void Checklist::edit(std::uint64_t index, const QString &text)
+void Checklist::edit(std::uint64_t id, const QString &text)
 {
-    Change change = change_of(Change::Kind::edit, index);
+    Change change = change_of(Change::Kind::edit, id);
     change.text = text;
     make(std::move(change));
 }
 
-void Checklist::remove(std::uint64_t index)
+std::vector<PlacedItem> Checklist::remove(std::vector<std::uint64_t> ids)
 {
-    make(change_of(Change::Kind::remove, index));
+    Change change = change_of(Change::Kind::remove);
+    change.ids = std::move(ids);
+    make(std::move(change));
+    return pending.back().items;
 }
 
-void Checklist::remove_all(std::vector<std::uint64_t> seen)
+void Checklist::restore(std::vector<PlacedItem> placed)
 {
-    Change change = change_of(Change::Kind::remove_all);
-    change.indexes = std::move(seen);
+    Change change = change_of(Change::Kind::restore);
+    change.items = std::move(placed);
+    make(std::move(change));
+}
+
+Place Checklist::move_to_row(std::uint64_t id, std::size_t row)
+{
+    const Place from = place_of(id);
+    const int now = row_of(id);
+    if (now < 0 || std::size_t(now) == row || row >= records.size())
+        return from;
+    // The item it will follow, counted in the list without it.
+    const std::size_t before = row > std::size_t(now) ? row : row - 1;
+    move(id, row == 0 ? Place{std::nullopt, 0} : Place{records[before].id, row});
+    return from;
+}
+
+void Checklist::move(std::uint64_t id, Place to)
+{
+    Change change = change_of(Change::Kind::move, id);
+    change.place = to;
     make(std::move(change));
 }
 
 void Checklist::make(Change change)
 {
     if (change.kind == Change::Kind::edit) {
-        if (const int row = row_of(change.index); row >= 0)
+        if (const int row = row_of(change.id); row >= 0)
             change.old_text = records[std::size_t(row)].text;
     } else if (change.kind == Change::Kind::remove) {
-        if (const int row = row_of(change.index); row >= 0)
-            change.removed.push_back(records[std::size_t(row)]);
-    } else if (change.kind == Change::Kind::remove_all) {
-        for (const std::uint64_t index : change.indexes)
-            if (const int row = row_of(index); row >= 0)
-                change.removed.push_back(records[std::size_t(row)]);
+        // In list order, each after the one before it, so that they go back as they stood.
+        std::unordered_set<std::uint64_t> going(change.ids.begin(), change.ids.end());
+        const ItemRecord *previous = nullptr;
+        for (std::size_t row = 0; row < records.size() && !going.empty(); ++row) {
+            if (going.erase(records[row].id))
+                change.items.push_back(
+                    {records[row], {previous ? std::optional(previous->id) : std::nullopt, row}});
+            previous = &records[row];
+        }
     }
     apply(change);
     pending.push_back(std::move(change));
@@ -94,16 +139,17 @@ void Checklist::make(Change change)
 
 void Checklist::apply(const Change &change)
 {
-    const int row = change.kind == Change::Kind::add ? -1 : row_of(change.index);
+    const int row = change.kind == Change::Kind::add ? -1 : row_of(change.id);
     switch (change.kind) {
     case Change::Kind::add: {
         ItemRecord &record = records.emplace_back();
+        record.id = change.id;
         record.index = change.index;
         record.text = change.text;
         record.checked = change.checked;
         counter = std::max(counter, change.index + 1);
         if (!rows_stale)
-            rows.emplace(change.index, int(records.size()) - 1);
+            rows.emplace(change.id, int(records.size()) - 1);
         break;
     }
     case Change::Kind::set_checked:
@@ -118,27 +164,67 @@ void Checklist::apply(const Change &change)
             record.stored.clear();
         }
         break;
-    case Change::Kind::remove:
-        if (row >= 0) {
-            records.erase(records.begin() + row);
-            rows_stale = true;
-        }
-        break;
-    case Change::Kind::remove_all: {
-        const std::unordered_set<std::uint64_t> seen(change.indexes.begin(), change.indexes.end());
+    case Change::Kind::remove: {
+        const std::unordered_set<std::uint64_t> seen(change.ids.begin(), change.ids.end());
         std::erase_if(records,
-                      [&seen](const ItemRecord &record) { return seen.contains(record.index); });
+                      [&seen](const ItemRecord &record) { return seen.contains(record.id); });
         rows_stale = true;
         break;
     }
+    case Change::Kind::restore:
+        restore_items(change.items);
+        break;
+    case Change::Kind::move:
+        if (row >= 0) {
+            ItemRecord moving = std::move(records[std::size_t(row)]);
+            records.erase(records.begin() + row);
+            rows_stale = true;
+            records.insert(records.begin() + std::ptrdiff_t(row_for(change.place)),
+                           std::move(moving));
+            keep_indexes_rising();
+        }
+        break;
     }
+}
+
+// Items that stood one after another go back in one insertion, so that putting back ten
+// thousand items costs one pass over the list rather than one each.
+void Checklist::restore_items(const std::vector<PlacedItem> &placed)
+{
+    std::size_t at = 0;
+    while (at < placed.size()) {
+        std::vector<ItemRecord> run;
+        std::size_t end = at;
+        for (; end < placed.size(); ++end) {
+            if (end > at && placed[end].place.after != placed[end - 1].record.id)
+                break;
+            if (row_of(placed[end].record.id) >= 0)
+                continue;
+            ItemRecord &record = run.emplace_back(placed[end].record);
+            record.index = counter++;
+            record.stored_name = -1;
+            record.stored.clear();
+        }
+        const std::size_t row = row_for(placed[at].place);
+        const bool at_end = row == records.size();
+        records.insert(records.begin() + std::ptrdiff_t(row), std::make_move_iterator(run.begin()),
+                       std::make_move_iterator(run.end()));
+        if (at_end && !rows_stale) {
+            for (std::size_t added = row; added < records.size(); ++added)
+                rows.emplace(records[added].id, int(added));
+        } else {
+            rows_stale = true;
+        }
+        at = end;
+    }
+    keep_indexes_rising();
 }
 
 void Checklist::load(std::vector<ItemRecord> read, std::uint64_t next_index)
 {
     records = std::move(read);
     for (std::size_t row = 0; row < records.size(); ++row)
-        records[row].index = row;
+        records[row].id = records[row].index = row;
     counter = std::max<std::uint64_t>(next_index, records.size());
     pending.clear();
     rows_stale = true;
@@ -148,7 +234,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
 {
     // The items the file held when this list last read or wrote it: those with a member name,
     // including the ones that unsaved changes removed. Unsaved additions take part in no match.
-    std::vector<std::pair<std::uint64_t, bool>> shown;
+    std::vector<std::pair<std::uint64_t, bool>> shown; // id and tick
     shown.reserve(records.size());
     std::vector<ItemRecord> before;
     before.reserve(records.size());
@@ -156,18 +242,19 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
     std::unordered_map<std::uint64_t, QString> known_as;
     for (const Change &change : pending)
         if (change.kind == Change::Kind::edit)
-            known_as.emplace(change.index, change.old_text);
+            known_as.emplace(change.id, change.old_text);
     for (ItemRecord &record : records) {
-        shown.emplace_back(record.index, record.checked);
-        if (const auto old = known_as.find(record.index); old != known_as.end())
+        shown.emplace_back(record.id, record.checked);
+        if (const auto old = known_as.find(record.id); old != known_as.end())
             record.text = old->second;
         if (record.stored_name >= 0)
             before.push_back(std::move(record));
     }
     for (const Change &change : pending)
-        for (const ItemRecord &record : change.removed)
-            if (record.stored_name >= 0)
-                before.push_back(record);
+        if (change.kind == Change::Kind::remove)
+            for (const PlacedItem &removed : change.items)
+                if (removed.record.stored_name >= 0)
+                    before.push_back(removed.record);
 
     const std::size_t none = before.size();
     std::vector<std::size_t> match(read.size(), none);
@@ -210,7 +297,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
         ItemRecord &record = records.emplace_back();
         if (match[at] == none) {
             record = std::move(read[at]);
-            record.index = counter++;
+            record.id = record.index = counter++;
         } else {
             record = std::move(before[match[at]]);
             record.checked = read[at].checked;
@@ -225,36 +312,22 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
     if (records.size() != shown.size())
         return true;
     for (std::size_t row = 0; row < records.size(); ++row)
-        if (shown[row] != std::pair(records[row].index, records[row].checked))
+        if (shown[row] != std::pair(records[row].id, records[row].checked))
             return true;
     return false;
 }
 
-// The file lists items by index, so indexes must rise along the list. Where a merge put an item
-// after one with a higher index, it and every item after it get fresh ones; the unsaved changes
-// follow them.
+// The file lists items by index, so indexes must rise along the list. Where a merge, a move or
+// an undo put an item after one with a higher index, it and every item after it get fresh ones.
 void Checklist::keep_indexes_rising()
 {
     std::size_t row = 1;
     while (row < records.size() && records[row - 1].index < records[row].index)
         ++row;
-    if (row >= records.size())
-        return;
-    std::unordered_map<std::uint64_t, std::uint64_t> renamed;
     for (; row < records.size(); ++row) {
-        renamed.emplace(records[row].index, counter);
         records[row].index = counter++;
         records[row].stored.clear();
     }
-    const auto follow = [&renamed](std::uint64_t &index) {
-        if (const auto found = renamed.find(index); found != renamed.end())
-            index = found->second;
-    };
-    for (Change &change : pending) {
-        follow(change.index);
-        std::ranges::for_each(change.indexes, follow);
-    }
-    rows_stale = true;
 }
 
 void Checklist::mark_saved()

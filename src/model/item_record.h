@@ -8,6 +8,9 @@
 
 // One item of the list. Only rows on screen have widgets, so the record holds the row's state.
 struct ItemRecord {
+    // The index the item was made with. It names the item to the window and to undo for the whole
+    // run, while `index`, its member name in the file, is renewed when the item moves.
+    std::uint64_t id = 0;
     std::uint64_t index = 0;
     QString text;
     bool checked = false;

@@ -13,11 +13,11 @@ bool confirm_deletion(QWidget *parent, const QString &question)
 
 } // namespace
 
-void ChecklistApp::delete_item(std::uint64_t index)
+void ChecklistApp::delete_item(std::uint64_t id)
 {
     if (!confirm_deletion(root, QStringLiteral("Are you sure you want to delete this item?")))
         return;
-    checklist.remove(index);
+    checklist.remove({id});
     refresh_items();
     save_items();
 }
@@ -25,9 +25,9 @@ void ChecklistApp::delete_item(std::uint64_t index)
 void ChecklistApp::delete_all_items()
 {
     // What the user sees now; an item another writer adds while the question is open stays.
-    std::vector<std::uint64_t> seen = checklist.indexes();
+    std::vector<std::uint64_t> seen = checklist.ids();
     if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
-        checklist.remove_all(std::move(seen));
+        checklist.remove(std::move(seen));
         items_frame->forget_rows();
         save_items();
     }

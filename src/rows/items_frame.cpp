@@ -229,7 +229,7 @@ void ItemsFrame::forget_rows()
 void ItemsFrame::list_replaced()
 {
     for (const auto &widgets : row_widgets) {
-        const int row = widgets->bound ? list.row_of(widgets->index) : -1;
+        const int row = widgets->bound ? list.row_of(widgets->id) : -1;
         if (row >= 0)
             bind(*widgets, row);
         else
@@ -288,10 +288,10 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
 
     // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
     connect(widgets->check_box, &QCheckBox::toggled, this, [this, widgets](bool checked) {
-        Q_EMIT toggled(widgets->index, checked, widgets->label);
+        Q_EMIT toggled(widgets->id, checked, widgets->label);
     });
     connect(widgets->trash_button, &QPushButton::clicked, this,
-            [this, widgets] { Q_EMIT delete_clicked(widgets->index); });
+            [this, widgets] { Q_EMIT delete_clicked(widgets->id); });
     // Delete on a row's box or button deletes the row, as its button does; F2 there or a double
     // click on the text edits it.
     for (QWidget *cell : widgets->cells())
@@ -302,7 +302,7 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
 void ItemsFrame::bind(RowWidgets &widgets, int row)
 {
     const ItemRecord &record = items[std::size_t(row)];
-    widgets.index = record.index;
+    widgets.id = record.id;
     widgets.bound = true;
     set_item_text(widgets.label, record.text);
     show_ticked_look(widgets.label, record.checked);
@@ -331,7 +331,7 @@ void ItemsFrame::place(const RowWidgets &widgets, int row) const
 void ItemsFrame::start_edit(int row)
 {
     finish_edit(true);
-    editing = items[std::size_t(row)].index;
+    editing = items[std::size_t(row)].id;
     editor = new QLineEdit(items[std::size_t(row)].text, this);
     editor->setObjectName(QStringLiteral("item_editor"));
     editor->setAccessibleName(QStringLiteral("Item text"));
@@ -383,14 +383,14 @@ void ItemsFrame::place_rows()
     const int last = std::min(int(items.size()) - 1, row_at(view.bottom()) + spare_rows);
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
-    const int focused_row = focused && focused->bound ? list.row_of(focused->index) : -1;
+    const int focused_row = focused && focused->bound ? list.row_of(focused->id) : -1;
     const auto wanted = [&](int row) {
         return row >= 0 && ((row >= first && row <= last) || row == focused_row);
     };
 
     std::vector<RowWidgets *> free;
     for (const auto &widgets : row_widgets) {
-        const int row = widgets->bound ? list.row_of(widgets->index) : -1;
+        const int row = widgets->bound ? list.row_of(widgets->id) : -1;
         if (wanted(row)) {
             set_relaid(widgets->trash_button, items[std::size_t(row)].relaid);
             place(*widgets, row);
@@ -426,9 +426,9 @@ const ItemsFrame::RowWidgets *ItemsFrame::widgets_of_row(int row) const
 {
     if (row < 0 || std::size_t(row) >= items.size())
         return nullptr;
-    const std::uint64_t index = items[std::size_t(row)].index;
+    const std::uint64_t id = items[std::size_t(row)].id;
     for (const auto &widgets : row_widgets)
-        if (widgets->bound && widgets->index == index)
+        if (widgets->bound && widgets->id == id)
             return widgets.get();
     return nullptr;
 }
@@ -459,7 +459,7 @@ std::pair<int, int> ItemsFrame::cell_of(const QWidget *widget) const
     if (!widgets || !widgets->bound)
         return {-1, -1};
     const auto cells = widgets->cells();
-    return {list.row_of(widgets->index), int(std::ranges::find(cells, widget) - cells.begin())};
+    return {list.row_of(widgets->id), int(std::ranges::find(cells, widget) - cells.begin())};
 }
 
 // Scrolls the cell's row into view, which gives it widgets, and focuses the cell as Tab does in
@@ -549,14 +549,14 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
         const auto *key =
             event->type() == QEvent::KeyPress ? static_cast<QKeyEvent *>(event) : nullptr;
         if (key && key->matches(QKeySequence::Delete) && watched != widgets->label) {
-            Q_EMIT delete_clicked(widgets->index);
+            Q_EMIT delete_clicked(widgets->id);
             return true;
         }
         const bool double_click =
             event->type() == QEvent::MouseButtonDblClick && watched == widgets->label;
         if (double_click ||
             (key && key->key() == Qt::Key_F2 && key->modifiers() == Qt::NoModifier)) {
-            start_edit(list.row_of(widgets->index));
+            start_edit(list.row_of(widgets->id));
             return true;
         }
     }

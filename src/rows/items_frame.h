@@ -51,9 +51,9 @@ public:
     QSize minimumSizeHint() const override;
 
 Q_SIGNALS:
-    void toggled(std::uint64_t index, bool checked, QLabel *label);
-    void delete_clicked(std::uint64_t index);
-    void edited(std::uint64_t index, const QString &text);
+    void toggled(std::uint64_t id, bool checked, QLabel *label);
+    void delete_clicked(std::uint64_t id);
+    void edited(std::uint64_t id, const QString &text);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -64,7 +64,7 @@ protected:
 
 private:
     struct RowWidgets {
-        std::uint64_t index = 0;
+        std::uint64_t id = 0;
         bool bound = false;
         QCheckBox *check_box = nullptr;
         ItemLabel *label = nullptr;
@@ -95,7 +95,7 @@ private:
     std::vector<ItemRecord> &items;
     QScrollArea *scroll;
     QLineEdit *entry = nullptr;
-    // Edits a row's text in place, over its label; the row is named by its index.
+    // Edits a row's text in place, over its label; the row is named by its item's id.
     QLineEdit *editor = nullptr;
     std::uint64_t editing = 0;
     std::vector<std::unique_ptr<RowWidgets>> row_widgets;

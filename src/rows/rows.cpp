@@ -65,9 +65,9 @@ void ChecklistApp::add_item()
     click_entry->setFocus();
 }
 
-void ChecklistApp::edit_item(std::uint64_t index, const QString &text)
+void ChecklistApp::edit_item(std::uint64_t id, const QString &text)
 {
-    checklist.edit(index, text);
+    checklist.edit(id, text);
     items_frame->list_replaced();
     save_items();
 }

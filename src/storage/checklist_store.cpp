@@ -312,7 +312,7 @@ ChecklistStore::CopyGap ChecklistStore::gap_to(const QString &copy_name) const
         }
         const ItemRecord *record = same.records[same.next++];
         if (item.checked && !record->checked)
-            gap.ticks.push_back(record->index);
+            gap.ticks.push_back(record->id);
     }
     return gap;
 }

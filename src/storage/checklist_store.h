@@ -43,7 +43,7 @@ public:
     // items the list has unticked.
     struct CopyGap {
         std::vector<checklist_file::LoadedItem> items;
-        std::vector<std::uint64_t> ticks; // indexes of the list's items
+        std::vector<std::uint64_t> ticks; // ids of the list's items
     };
     CopyGap gap_to(const QString &copy_name) const;
 
