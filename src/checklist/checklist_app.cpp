@@ -1,16 +1,18 @@
 #include "checklist/checklist_app.h"
 #include "checklist/notice_bar.h"
+#include "model/list_commands.h"
 #include "rows/items_frame.h"
 #include "storage/checklist_store.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QShortcut>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 namespace {
@@ -79,17 +81,7 @@ ChecklistApp::ChecklistApp(QWidget *root)
     add_click_entry();
     load_items();
 
-    auto *print = new QShortcut(QKeySequence::Print, root);
-    connect(print, &QShortcut::activated, this, &ChecklistApp::print_list);
-    // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
-    for (const QKeySequence &keys :
-         {QKeySequence(QKeySequence::New), QKeySequence(Qt::CTRL | Qt::Key_L)}) {
-        auto *to_entry = new QShortcut(keys, root);
-        connect(to_entry, &QShortcut::activated, this, [this] {
-            click_entry->setFocus(Qt::ShortcutFocusReason);
-            items_scroll->ensureWidgetVisible(click_entry);
-        });
-    }
+    build_actions();
 }
 
 void ChecklistApp::build_button_bar()
@@ -135,11 +127,12 @@ void ChecklistApp::build_list_area()
     items_scroll->setWidget(items_frame);
     connect(items_frame, &ItemsFrame::toggled, this,
             [this](std::uint64_t id, bool checked, QLabel *label) {
-                checklist.set_checked(id, checked);
+                history->push(new SetCheckedCommand(checklist, id, checked));
                 toggle_strike(checked, label);
             });
     connect(items_frame, &ItemsFrame::delete_clicked, this, &ChecklistApp::delete_item);
     connect(items_frame, &ItemsFrame::edited, this, &ChecklistApp::edit_item);
+    connect(items_frame, &ItemsFrame::moved, this, &ChecklistApp::move_item);
 }
 
 void ChecklistApp::center_window(int width, int height)
@@ -159,6 +152,14 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
+    // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
+    // otherwise the list's last change: a shortcut the field does not accept goes to the window.
+    if (watched == click_entry && event->type() == QEvent::ShortcutOverride) {
+        const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
+        if ((undo_action->shortcuts().contains(pressed) && !click_entry->isUndoAvailable()) ||
+            (redo_action->shortcuts().contains(pressed) && !click_entry->isRedoAvailable()))
+            return true;
+    }
     return QObject::eventFilter(watched, event);
 }
 

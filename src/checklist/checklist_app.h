@@ -13,10 +13,12 @@
 class ChecklistStore;
 class ItemsFrame;
 class NoticeBar;
+class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QScrollArea;
+class QUndoStack;
 class QWidget;
 
 // Holds the whole state of the program and does its work; the event loop calls its handlers.
@@ -40,7 +42,13 @@ public:
     void on_confirm(QWidget *popup, QLineEdit *entry);
     void delete_item(std::uint64_t id);
     void edit_item(std::uint64_t id, const QString &text);
+    void move_item(std::uint64_t id, int row);
     void delete_all_items();
+
+    void undo();
+    void redo();
+    void copy_list();
+    void show_keys();
 
     void email_list();
     void save_as_pdf();
@@ -56,6 +64,10 @@ protected:
 private:
     void build_button_bar();
     void build_list_area();
+    void build_actions();
+    QAction *add_action(const QString &text, const QList<QKeySequence> &keys);
+    void after_history(const QString &step, bool undone);
+    void tell_deleted(const QString &what);
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
     std::vector<ListItem> list_items() const;
@@ -79,4 +91,12 @@ private:
     ChecklistStore *store = nullptr;
     QLineEdit *click_entry = nullptr;
     bool follow_entry = false;
+    // This window's changes, to take back; the list's, not the entry field's typing.
+    QUndoStack *history = nullptr;
+    QAction *undo_action = nullptr;
+    QAction *redo_action = nullptr;
+    QAction *copy_list_action = nullptr;
+    QAction *print_action = nullptr;
+    QAction *keys_action = nullptr;
+    QAction *to_entry_action = nullptr;
 };

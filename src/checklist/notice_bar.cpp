@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 
 NoticeBar::NoticeBar(QWidget *parent)
     : QFrame(parent)
     , label(new QLabel(this))
     , action_button(new QPushButton(this))
     , dismiss_button(new QPushButton(QStringLiteral("Dismiss"), this))
+    , brief_time(new QTimer(this))
 {
     setObjectName(QStringLiteral("notice_bar"));
     setAccessibleName(QStringLiteral("Notice"));
@@ -32,6 +34,9 @@ NoticeBar::NoticeBar(QWidget *parent)
         action();
     });
     connect(dismiss_button, &QPushButton::clicked, this, &NoticeBar::show_next);
+    brief_time->setSingleShot(true);
+    brief_time->setInterval(10'000);
+    connect(brief_time, &QTimer::timeout, this, &NoticeBar::withdraw_brief);
 }
 
 void NoticeBar::post(const QString &text, const QString &action_text, std::function<void()> action)
@@ -41,8 +46,23 @@ void NoticeBar::post(const QString &text, const QString &action_text, std::funct
         present();
 }
 
+void NoticeBar::flash(const QString &text, const QString &action_text, std::function<void()> action)
+{
+    std::erase_if(waiting, [](const Notice &notice) { return notice.brief; });
+    waiting.push_front({text, action_text, std::move(action), true});
+    present();
+}
+
+void NoticeBar::withdraw_brief()
+{
+    if (waiting.empty() || !waiting.front().brief)
+        return;
+    show_next();
+}
+
 void NoticeBar::show_next()
 {
+    brief_time->stop();
     waiting.pop_front();
     if (waiting.empty())
         hide();
@@ -55,6 +75,8 @@ void NoticeBar::present()
     label->setText(waiting.front().text);
     action_button->setText(waiting.front().action_text);
     show();
+    if (waiting.front().brief)
+        brief_time->start();
     // Screen readers announce it as they would a message box.
     QAccessibleEvent shown(label, QAccessible::Alert);
     QAccessible::updateAccessibility(&shown);

@@ -8,10 +8,11 @@
 
 class QLabel;
 class QPushButton;
+class QTimer;
 
 // A strip at the foot of the window that tells of something without stopping the user, with a
 // button that acts on it and one that dismisses it. Notices wait their turn; with none it is
-// hidden.
+// hidden. A brief notice, of something the user just did, goes ahead of them and goes by itself.
 class NoticeBar : public QFrame {
     Q_OBJECT
 
@@ -19,12 +20,16 @@ public:
     explicit NoticeBar(QWidget *parent);
 
     void post(const QString &text, const QString &action_text, std::function<void()> action);
+    // Shows at once, in place of any brief notice before it, for ten seconds.
+    void flash(const QString &text, const QString &action_text, std::function<void()> action);
+    void withdraw_brief();
 
 private:
     struct Notice {
         QString text;
         QString action_text;
         std::function<void()> action;
+        bool brief = false;
     };
 
     void show_next();
@@ -33,5 +38,6 @@ private:
     QLabel *label;
     QPushButton *action_button;
     QPushButton *dismiss_button;
+    QTimer *brief_time;
     std::deque<Notice> waiting;
 };

@@ -3,7 +3,9 @@
 #include "export/export_lines.h"
 #include "export/mail_link.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -58,6 +60,12 @@ void ChecklistApp::export_list(const QString &kind, const QString &suffix,
     }
     QMessageBox::information(root, QStringLiteral("Saved as ") + kind,
                              QStringLiteral("Checklist has been saved as ") + name + u'.');
+}
+
+// The export lines as plain text, for pasting into a message or a note.
+void ChecklistApp::copy_list()
+{
+    QGuiApplication::clipboard()->setText(export_lines(list_items()).join(u'\n'));
 }
 
 // The pages of "Save as PDF", on whichever printer the user picks.

@@ -1,7 +1,10 @@
 #include "checklist/checklist_app.h"
+#include "checklist/notice_bar.h"
+#include "model/list_commands.h"
 #include "rows/items_frame.h"
 
 #include <QMessageBox>
+#include <QUndoStack>
 
 namespace {
 
@@ -17,9 +20,12 @@ void ChecklistApp::delete_item(std::uint64_t id)
 {
     if (!confirm_deletion(root, QStringLiteral("Are you sure you want to delete this item?")))
         return;
-    checklist.remove({id});
+    auto *step = new RemoveItemsCommand(checklist, {id});
+    const QString what = step->what();
+    history->push(step);
     refresh_items();
     save_items();
+    tell_deleted(what);
 }
 
 void ChecklistApp::delete_all_items()
@@ -27,8 +33,19 @@ void ChecklistApp::delete_all_items()
     // What the user sees now; an item another writer adds while the question is open stays.
     std::vector<std::uint64_t> seen = checklist.ids();
     if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
-        checklist.remove(std::move(seen));
+        auto *step = new RemoveItemsCommand(checklist, std::move(seen));
+        const QString what = step->what();
+        history->push(step);
         items_frame->forget_rows();
         save_items();
+        tell_deleted(what);
     }
+}
+
+void ChecklistApp::tell_deleted(const QString &what)
+{
+    if (what.isEmpty())
+        return;
+    notice_bar->flash(QStringLiteral("Deleted %1.").arg(what), QStringLiteral("Undo"),
+                      [this] { undo(); });
 }

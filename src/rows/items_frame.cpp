@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -384,8 +387,10 @@ void ItemsFrame::place_rows()
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
     const int focused_row = focused && focused->bound ? list.row_of(focused->id) : -1;
+    const int pressed_row = pressed ? list.row_of(*pressed) : -1;
     const auto wanted = [&](int row) {
-        return row >= 0 && ((row >= first && row <= last) || row == focused_row);
+        return row >= 0 &&
+               ((row >= first && row <= last) || row == focused_row || row == pressed_row);
     };
 
     std::vector<RowWidgets *> free;
@@ -559,8 +564,128 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
             start_edit(list.row_of(widgets->id));
             return true;
         }
+        if (key && key->modifiers() == Qt::AltModifier &&
+            (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
+            const int row = list.row_of(widgets->id);
+            const int to = row + (key->key() == Qt::Key_Up ? -1 : 1);
+            if (to >= 0 && std::size_t(to) < items.size())
+                move_row(widgets->id, to);
+            return true;
+        }
+        if (watched == widgets->label && drag_event(*widgets, event))
+            return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Keeps the moved row's focus in view, as the list around it changed.
+void ItemsFrame::move_row(std::uint64_t id, int row)
+{
+    Q_EMIT moved(id, row);
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        scroll->ensureWidgetVisible(focused);
+}
+
+// A row is dragged by its text: pressed, then moved further than a click wanders.
+bool ItemsFrame::drag_event(const RowWidgets &widgets, QEvent *event)
+{
+    const auto *mouse = static_cast<QMouseEvent *>(event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        if (mouse->button() != Qt::LeftButton)
+            return false;
+        pressed = widgets.id;
+        press_point = mouse->globalPosition().toPoint();
+        return true;
+    case QEvent::MouseMove:
+        if (!pressed || !(mouse->buttons() & Qt::LeftButton))
+            return false;
+        if (!dragging && (mouse->globalPosition().toPoint() - press_point).manhattanLength() <
+                             QApplication::startDragDistance())
+            return true;
+        dragging = true;
+        drag_to(mapFromGlobal(mouse->globalPosition().toPoint()));
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (!pressed || mouse->button() != Qt::LeftButton)
+            return false;
+        end_drag(dragging);
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Shows a line in the gap between the two rows nearest the mouse, where the row will land, and
+// scrolls when the mouse nears the edge of the view.
+void ItemsFrame::drag_to(QPoint at)
+{
+    if (!drop_line) {
+        drop_line = new QWidget(this);
+        drop_line->setObjectName(QStringLiteral("drop_line"));
+        drop_line->setStyleSheet(QStringLiteral("background: #202020;"));
+        setCursor(Qt::ClosedHandCursor);
+    }
+    scroll->ensureVisible(at.x(), at.y(), 0, 20);
+    const int row = std::clamp(row_at(at.y()), 0, int(items.size()) - 1);
+    const int middle = (row_tops[std::size_t(row)] + row_tops[std::size_t(row) + 1]) / 2;
+    drop_row = at.y() < middle ? row : row + 1;
+    drop_line->setGeometry(0, row_tops[std::size_t(drop_row)] - 1, width(), 3);
+    drop_line->raise();
+    drop_line->show();
+}
+
+void ItemsFrame::end_drag(bool drop)
+{
+    const std::uint64_t id = *std::exchange(pressed, std::nullopt);
+    dragging = false;
+    unsetCursor();
+    delete std::exchange(drop_line, nullptr);
+    const int from = list.row_of(id);
+    if (!drop || from < 0 || drop_row < 0)
+        return;
+    // The gap counts the row itself, which leaves its place.
+    const int to = drop_row > from ? drop_row - 1 : drop_row;
+    if (to != from)
+        move_row(id, to);
+    drop_row = -1;
+}
+
+void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
+{
+    int row = -1;
+    if (event->reason() == QContextMenuEvent::Mouse)
+        row = row_at(event->pos().y());
+    else if (const int focused = cell_of(QApplication::focusWidget()).first; focused >= 0)
+        row = focused;
+    QMenu menu(this);
+    if (row >= 0 && std::size_t(row) < items.size()) {
+        const std::uint64_t id = items[std::size_t(row)].id;
+        const auto add = [&menu](const QString &text, const QKeySequence &keys, bool enabled) {
+            QAction *action = menu.addAction(text);
+            action->setShortcut(keys);
+            action->setShortcutVisibleInContextMenu(true);
+            action->setEnabled(enabled);
+            return action;
+        };
+        const int last = int(items.size()) - 1;
+        connect(add(QStringLiteral("Edit"), Qt::Key_F2, true), &QAction::triggered, this,
+                [this, id] { start_edit(list.row_of(id)); });
+        connect(add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up, row > 0), &QAction::triggered,
+                this, [this, id] { move_row(id, list.row_of(id) - 1); });
+        connect(add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down, row < last),
+                &QAction::triggered, this, [this, id] { move_row(id, list.row_of(id) + 1); });
+        connect(add(QStringLiteral("Delete"), QKeySequence::Delete, true), &QAction::triggered,
+                this, [this, id] { Q_EMIT delete_clicked(id); });
+        menu.addSeparator();
+    }
+    for (QAction *action : list_actions) {
+        if (action)
+            menu.addAction(action);
+        else
+            menu.addSeparator();
+    }
+    menu.exec(event->globalPos());
 }
 
 void ItemsFrame::moveEvent(QMoveEvent *event)

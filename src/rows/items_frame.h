@@ -8,10 +8,12 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 class ItemLabel;
+class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
@@ -41,6 +43,8 @@ public:
     // Shows the rows again after the list was replaced under them; rows that are still there
     // keep their widgets, and so the focus.
     void list_replaced();
+    // The list's own actions, which its context menu offers after the row's; null separates.
+    void set_list_actions(const QList<QAction *> &actions) { list_actions = actions; }
 
     // The widget shown in a cell ({row, column}), if that row has widgets; the entry field is in
     // column 1 of the row after the last.
@@ -54,10 +58,12 @@ Q_SIGNALS:
     void toggled(std::uint64_t id, bool checked, QLabel *label);
     void delete_clicked(std::uint64_t id);
     void edited(std::uint64_t id, const QString &text);
+    void moved(std::uint64_t id, int row);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
@@ -89,6 +95,10 @@ private:
     void focus_cell(int row, int column, Qt::FocusReason reason);
     void start_edit(int row);
     void finish_edit(bool keep);
+    void move_row(std::uint64_t id, int row);
+    bool drag_event(const RowWidgets &widgets, QEvent *event);
+    void drag_to(QPoint at);
+    void end_drag(bool drop);
     QWidget *neighbour_outside(bool next) const;
 
     const Checklist &list;
@@ -99,6 +109,14 @@ private:
     QLineEdit *editor = nullptr;
     std::uint64_t editing = 0;
     std::vector<std::unique_ptr<RowWidgets>> row_widgets;
+    QList<QAction *> list_actions;
+    // A row's text pressed with the mouse, which a move turns into a drag; the row keeps its
+    // widgets meanwhile, so that the label goes on getting the mouse.
+    std::optional<std::uint64_t> pressed;
+    QPoint press_point;
+    bool dragging = false;
+    int drop_row = -1; // the gap above this row, where the line shows
+    QWidget *drop_line = nullptr;
 
     // Rows' tops from the frame's top, with one more entry for the entry field's row.
     std::vector<int> row_tops{0};

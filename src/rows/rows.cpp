@@ -1,10 +1,12 @@
 #include "checklist/checklist_app.h"
+#include "model/list_commands.h"
 #include "rows/items_frame.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QUndoStack>
 
 void ChecklistApp::add_click_entry()
 {
@@ -34,7 +36,7 @@ void ChecklistApp::update_click_entry_position()
 
 void ChecklistApp::create_item(const QString &text)
 {
-    checklist.add(text);
+    history->push(new AddItemCommand(checklist, text));
     update_click_entry_position();
 }
 
@@ -61,13 +63,23 @@ void ChecklistApp::add_item()
     follow_entry = true;
     create_item(text);
     save_items();
-    click_entry->clear();
+    // Without the field's typing to undo, Ctrl+Z there takes back the add.
+    click_entry->setText(QString());
     click_entry->setFocus();
 }
 
 void ChecklistApp::edit_item(std::uint64_t id, const QString &text)
 {
-    checklist.edit(id, text);
+    history->push(new EditCommand(checklist, id, text));
+    items_frame->list_replaced();
+    save_items();
+}
+
+void ChecklistApp::move_item(std::uint64_t id, int row)
+{
+    if (checklist.row_of(id) < 0 || row < 0 || std::size_t(row) >= checklist.items().size())
+        return;
+    history->push(new MoveCommand(checklist, id, std::size_t(row)));
     items_frame->list_replaced();
     save_items();
 }

@@ -1,0 +1,137 @@
+#include "checklist/checklist_app.h"
+#include "checklist/keys_window.h"
+#include "checklist/notice_bar.h"
+#include "rows/items_frame.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QUndoStack>
+
+// The keys are actions of the window, so that they work wherever the focus is in it and the
+// list's context menu shows them; each follows the desktop's convention where Qt knows one.
+void ChecklistApp::build_actions()
+{
+    history = new QUndoStack(this);
+    // A step taken or undone makes the last deletion's Undo button mean something else.
+    connect(history, &QUndoStack::indexChanged, notice_bar, &NoticeBar::withdraw_brief);
+
+    undo_action = add_action(QStringLiteral("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
+    QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
+    if (!redo_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
+        redo_keys << QKeySequence(Qt::CTRL | Qt::Key_Y);
+    redo_action = add_action(QStringLiteral("Redo"), redo_keys);
+    connect(undo_action, &QAction::triggered, this, &ChecklistApp::undo);
+    connect(redo_action, &QAction::triggered, this, &ChecklistApp::redo);
+    const auto follow = [](QAction *action, const QString &verb) {
+        return [action, verb](const QString &step) {
+            action->setText(step.isEmpty() ? verb : verb + u' ' + step);
+        };
+    };
+    connect(history, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
+    connect(history, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
+    connect(history, &QUndoStack::undoTextChanged, this,
+            follow(undo_action, QStringLiteral("Undo")));
+    connect(history, &QUndoStack::redoTextChanged, this,
+            follow(redo_action, QStringLiteral("Redo")));
+    undo_action->setEnabled(false);
+    redo_action->setEnabled(false);
+
+    copy_list_action = add_action(QStringLiteral("Copy List"), {});
+    connect(copy_list_action, &QAction::triggered, this, &ChecklistApp::copy_list);
+    print_action =
+        add_action(QStringLiteral("Print\u2026"), QKeySequence::keyBindings(QKeySequence::Print));
+    connect(print_action, &QAction::triggered, this, &ChecklistApp::print_list);
+    items_frame->set_list_actions(
+        {undo_action, redo_action, nullptr, copy_list_action, print_action});
+
+    // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
+    to_entry_action =
+        add_action(QStringLiteral("Go to the new-item field"),
+                   {QKeySequence(QKeySequence::New), QKeySequence(Qt::CTRL | Qt::Key_L)});
+    connect(to_entry_action, &QAction::triggered, this, [this] {
+        click_entry->setFocus(Qt::ShortcutFocusReason);
+        items_scroll->ensureWidgetVisible(click_entry);
+    });
+    QList<QKeySequence> help_keys = QKeySequence::keyBindings(QKeySequence::HelpContents);
+    help_keys << QKeySequence(Qt::CTRL | Qt::Key_Question);
+    keys_action = add_action(QStringLiteral("Keys"), help_keys);
+    connect(keys_action, &QAction::triggered, this, &ChecklistApp::show_keys);
+    click_entry->installEventFilter(this);
+}
+
+QAction *ChecklistApp::add_action(const QString &text, const QList<QKeySequence> &keys)
+{
+    auto *action = new QAction(text, root);
+    action->setShortcuts(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    root->addAction(action);
+    return action;
+}
+
+void ChecklistApp::undo()
+{
+    if (!history->canUndo())
+        return;
+    const QString step = history->undoText();
+    history->undo();
+    after_history(step, true);
+}
+
+void ChecklistApp::redo()
+{
+    if (!history->canRedo())
+        return;
+    const QString step = history->redoText();
+    history->redo();
+    after_history(step, false);
+}
+
+// Shows and saves the list as the step left it, and says what was taken back or done again;
+// the notice is also what a screen reader announces.
+void ChecklistApp::after_history(const QString &step, bool undone)
+{
+    items_frame->list_replaced();
+    save_items();
+    notice_bar->flash(
+        (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Done again: %1.")).arg(step),
+        undone ? QStringLiteral("Redo") : QStringLiteral("Undo"),
+        [this, undone] { undone ? redo() : undo(); });
+}
+
+void ChecklistApp::show_keys()
+{
+    const auto keys = [](const QList<QKeySequence> &sequences) {
+        QStringList texts;
+        for (const QKeySequence &keys : sequences)
+            texts << keys.toString(QKeySequence::NativeText);
+        return texts.join(QStringLiteral(", "));
+    };
+    const auto native = [&keys](std::initializer_list<QKeySequence> sequences) {
+        return keys(QList<QKeySequence>(sequences));
+    };
+    show_keys_window(
+        root,
+        {
+            {native({QKeySequence(Qt::Key_Return)}),
+             QStringLiteral("Add the item typed in the new-item field")},
+            {keys(to_entry_action->shortcuts()), QStringLiteral("Go to the new-item field")},
+            {native({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
+             QStringLiteral("Go to the next or the previous control")},
+            {native({QKeySequence(Qt::Key_Space)}), QStringLiteral("Tick or untick the item")},
+            {native({QKeySequence(Qt::Key_F2)}),
+             QStringLiteral("Edit the item's text (also a double click); Return keeps it, Esc "
+                            "leaves it as it was")},
+            {native({QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down)}),
+             QStringLiteral("Move the item up or down (also by dragging its text)")},
+            {keys(QKeySequence::keyBindings(QKeySequence::Delete)),
+             QStringLiteral("Delete the item")},
+            {native({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
+             QStringLiteral("Open the item's menu")},
+            {keys(undo_action->shortcuts()), QStringLiteral("Undo the last change")},
+            {keys(redo_action->shortcuts()), QStringLiteral("Do it again")},
+            {keys(print_action->shortcuts()), QStringLiteral("Print the list")},
+            {keys(keys_action->shortcuts()), QStringLiteral("Show these keys")},
+        });
+}

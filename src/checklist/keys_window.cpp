@@ -1,0 +1,32 @@
+#include "checklist/keys_window.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QString>> &keys)
+{
+    QDialog window(parent);
+    window.setObjectName(QStringLiteral("keys_window"));
+    window.setWindowTitle(QStringLiteral("Keys"));
+    auto *table = new QTreeWidget(&window);
+    table->setObjectName(QStringLiteral("keys_table"));
+    table->setAccessibleName(QStringLiteral("Keys"));
+    table->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Does")});
+    table->setRootIsDecorated(false);
+    table->setWordWrap(true);
+    table->header()->setStretchLastSection(true);
+    for (const auto &[key, does] : keys)
+        new QTreeWidgetItem(table, {key, does});
+    table->resizeColumnToContents(0);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+
+    auto *layout = new QVBoxLayout(&window);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+    window.resize(620, 400);
+    window.exec();
+}
