@@ -153,12 +153,22 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
     // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
-    // otherwise the list's last change: a shortcut the field does not accept goes to the window.
-    if (watched == click_entry && event->type() == QEvent::ShortcutOverride) {
+    // otherwise the list's last change; likewise for redo.
+    const bool key_event =
+        event->type() == QEvent::ShortcutOverride || event->type() == QEvent::KeyPress;
+    if (watched == click_entry && key_event) {
         const QKeySequence pressed(static_cast<QKeyEvent *>(event)->keyCombination());
-        if ((undo_action->shortcuts().contains(pressed) && !click_entry->isUndoAvailable()) ||
-            (redo_action->shortcuts().contains(pressed) && !click_entry->isRedoAvailable()))
+        QAction *step = nullptr;
+        if (undo_action->shortcuts().contains(pressed) && !click_entry->isUndoAvailable())
+            step = undo_action;
+        else if (redo_action->shortcuts().contains(pressed) && !click_entry->isRedoAvailable())
+            step = redo_action;
+        if (step) {
+            if (event->type() == QEvent::KeyPress)
+                step->trigger();
+            event->accept();
             return true;
+        }
     }
     return QObject::eventFilter(watched, event);
 }
