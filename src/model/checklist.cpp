@@ -181,6 +181,7 @@ void Checklist::apply(const Change &change)
             rows_stale = true;
             records.insert(records.begin() + std::ptrdiff_t(row_for(change.place)),
                            std::move(moving));
+            rows_stale = true;
             keep_indexes_rising();
         }
         break;
