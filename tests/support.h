@@ -64,15 +64,18 @@ inline QString run_program(const QString &program, const QStringList &arguments)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-// The offscreen platform warns about a window feature it lacks; every other warning fails the
-// test function. Called before each one, since Qt Test forgets the rule after each.
+// The offscreen platform warns about the window features it lacks (size hints, raising a menu,
+// grabbing the keyboard for it); every other warning fails the test function. Called before each
+// one, since Qt Test forgets the rule after each.
 inline void fail_on_warnings()
 {
     static QtMessageHandler next = nullptr;
+    static const QRegularExpression lacks(
+        QStringLiteral("^This plugin does not support (propagateSizeHints|raise|grabbing)"));
     if (!next)
         next = qInstallMessageHandler(
             [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (!message.contains(QLatin1StringView("propagateSizeHints")))
+                if (!lacks.match(message).hasMatch())
                     next(type, context, message);
             });
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
