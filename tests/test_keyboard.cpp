@@ -1,9 +1,12 @@
 #include "support.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 
@@ -166,6 +169,46 @@ private Q_SLOTS:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         QTRY_COMPARE(question, QStringLiteral("Are you sure you want to delete this item?"));
+    }
+
+    void keys_window_lists_every_key_data()
+    {
+        QTest::addColumn<QKeyCombination>("keys");
+        QTest::newRow("F1") << QKeyCombination(Qt::Key_F1);
+        QTest::newRow("Ctrl+?") << QKeyCombination(Qt::CTRL | Qt::Key_Question);
+    }
+
+    void keys_window_lists_every_key()
+    {
+        QFETCH(QKeyCombination, keys);
+        const WorkingFolder folder;
+        const RunningApp app;
+        app.root->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QString title;
+        QStringList listed;
+        answer_next_modal<QDialog>([&](QDialog *window) {
+            title = window->windowTitle();
+            const auto *table = window->findChild<QTreeWidget *>(QStringLiteral("keys_table"));
+            for (int row = 0; row < table->topLevelItemCount(); ++row)
+                listed << table->topLevelItem(row)->text(0).split(QStringLiteral(", "));
+            window->reject();
+        });
+        QTest::keyClick(app.child("click_entry"), keys.key(), keys.keyboardModifiers());
+        QTRY_COMPARE(title, QStringLiteral("Keys"));
+
+        // Every key the window's actions take, and those of the rows and the entry field.
+        QStringList expected;
+        for (const QAction *action : app.root->actions())
+            for (const QKeySequence &shortcut : action->shortcuts())
+                expected << shortcut.toString(QKeySequence::NativeText);
+        for (const QKeySequence &shortcut :
+             {QKeySequence(Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_Up),
+              QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(QKeySequence::Delete),
+              QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)})
+            expected << shortcut.toString(QKeySequence::NativeText);
+        for (const QString &key : expected)
+            QVERIFY2(listed.contains(key), qPrintable(key));
     }
 };
 
