@@ -9,6 +9,7 @@
 #include "storage/checklist_file.h"
 #include "storage/checklist_store.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -25,6 +26,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -191,6 +193,68 @@ void delete_all(benchmark::State &state)
     }
 }
 BENCHMARK(delete_all)->Arg(1000)->Arg(10000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Undo of a step at 10,000 items, the step made again untimed before each: the undo puts the list
+// back, lays the rows out and saves the whole file.
+QAction *undo_action(const Running &app)
+{
+    for (QAction *action : app.root->actions())
+        if (action->shortcuts().contains(QKeySequence(QKeySequence::Undo)))
+            return action;
+    return nullptr;
+}
+
+void undo_step(benchmark::State &state, const std::function<void(const Running &)> &step)
+{
+    const Running app(int(state.range(0)));
+    QAction *undo = undo_action(app);
+    for (auto _ : state) {
+        state.PauseTiming();
+        step(app);
+        state.ResumeTiming();
+        undo->trigger();
+    }
+}
+
+void undo_delete_all(benchmark::State &state)
+{
+    undo_step(state, [](const Running &app) {
+        answer_yes();
+        app.child<QPushButton>("delete_all_button")->click();
+    });
+}
+BENCHMARK(undo_delete_all)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void undo_edit(benchmark::State &state)
+{
+    undo_step(state, [](const Running &app) {
+        Q_EMIT app.child<ItemsFrame>("items_frame")->edited(0, QStringLiteral("Edited"));
+    });
+}
+BENCHMARK(undo_edit)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The last item to the top renews every index, so the undo writes every member afresh.
+void undo_move_to_top(benchmark::State &state)
+{
+    undo_step(state, [count = std::uint64_t(state.range(0))](const Running &app) {
+        Q_EMIT app.child<ItemsFrame>("items_frame")->moved(count - 1, 0);
+    });
+}
+BENCHMARK(undo_move_to_top)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void move_to_top(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    QAction *undo = undo_action(app);
+    auto *frame = app.child<ItemsFrame>("items_frame");
+    for (auto _ : state) {
+        Q_EMIT frame->moved(std::uint64_t(state.range(0)) - 1, 0);
+        state.PauseTiming();
+        undo->trigger();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(move_to_top)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 // Another writer ticks one more item each time; the window reads the file again and repaints.
 void reload(benchmark::State &state)

@@ -60,11 +60,17 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QCOMPARE(checklist_file::encode(items), bytes);
 
-        // Saving joins members encoded one at a time; the file must not tell.
-        std::vector<QByteArray> members;
-        for (const StoredItem &item : items)
+        // Saving joins members encoded one at a time, or encoded under another index and renamed
+        // when the item moved; the file must not tell.
+        std::vector<QByteArray> members, renamed;
+        for (const StoredItem &item : items) {
             members.push_back(checklist_file::encode_member(item));
+            renamed.push_back(checklist_file::renamed_member(
+                checklist_file::encode_member({item.index + 1000, item.text, item.checked}),
+                item.index));
+        }
         QCOMPARE(checklist_file::join_members(members), bytes);
+        QCOMPARE(checklist_file::join_members(renamed), bytes);
     }
 
     void decode_data()

@@ -141,11 +141,14 @@ private Q_SLOTS:
                  QStringList({QStringLiteral("1"), QStringLiteral("3")}));
     }
 
+    // Widgets of deleted rows pass to other rows or wait hidden, a screenful at most, for rows
+    // to come back; deleting again and again leaves no more behind.
     void deleted_rows_leave_no_widgets()
     {
         const WorkingFolder folder;
         const RunningApp app;
         QWidget *frame = app.child("items_frame");
+        qsizetype after_first_round = 0;
         for (int round = 0; round < 5; ++round) {
             for (int n = 0; n < 10; ++n)
                 add(app, QString::number(n));
@@ -153,9 +156,15 @@ private Q_SLOTS:
             app.at<QPushButton>(3, 2)->click();
             answer_next_message(QMessageBox::Yes);
             app.child<QPushButton>("delete_all_button")->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QList<QWidget *> left = frame->findChildren<QWidget *>();
+            if (round == 0)
+                after_first_round = left.size();
+            QCOMPARE(left.size(), after_first_round);
+            for (const QWidget *widget : left)
+                QCOMPARE(widget->isVisible(), widget == app.child("click_entry"));
         }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCOMPARE(frame->findChildren<QWidget *>().size(), 1); // the entry field
+        QVERIFY(after_first_round <= 1 + 3 * (frame->parentWidget()->height() / 20 + 1));
     }
 
     void rows_tell_screen_readers_what_they_are()

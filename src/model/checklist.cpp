@@ -204,7 +204,6 @@ void Checklist::restore_items(const std::vector<PlacedItem> &placed)
             ItemRecord &record = run.emplace_back(placed[end].record);
             record.index = counter++;
             record.stored_name = -1;
-            record.stored.clear();
         }
         const std::size_t row = row_for(placed[at].place);
         const bool at_end = row == records.size();
@@ -325,10 +324,8 @@ void Checklist::keep_indexes_rising()
     std::size_t row = 1;
     while (row < records.size() && records[row - 1].index < records[row].index)
         ++row;
-    for (; row < records.size(); ++row) {
+    for (; row < records.size(); ++row)
         records[row].index = counter++;
-        records[row].stored.clear();
-    }
 }
 
 void Checklist::mark_saved()

@@ -21,7 +21,9 @@ struct ItemRecord {
     // The item's member name in the file as last read or written, or -1 while it has none there;
     // it finds the item again when another writer changed the file.
     std::int64_t stored_name = -1;
-    // The item's member of the checklist file from the last save, and the tick it was encoded with.
+    // The item's member of the checklist file from the last save, and the tick and the index it
+    // was encoded with.
     QByteArray stored;
     bool stored_checked = false;
+    std::uint64_t stored_index = 0;
 };

@@ -416,15 +416,24 @@ void ItemsFrame::place_rows()
         bind(*widgets, row);
         place(*widgets, row);
     }
+    // A screenful of widgets left over waits hidden for rows to come back, as when a Delete All
+    // is undone: making them anew would take longer than the rest of the undo.
+    std::size_t spare = std::size_t(view.height() / std::max(1, check_box_size.height()) + 1);
     for (RowWidgets *widgets : free) {
-        for (QWidget *widget : widgets->cells()) {
+        for (QWidget *widget : widgets->cells())
             widget->hide();
+        if (spare > 0) {
+            --spare;
+            continue;
+        }
+        for (QWidget *widget : widgets->cells()) {
             widget->disconnect(this);
             // Later, because the delete button may be the sender of the click being handled.
             widget->deleteLater();
         }
+        widgets->check_box = nullptr;
     }
-    std::erase_if(row_widgets, [](const auto &widgets) { return !widgets->bound; });
+    std::erase_if(row_widgets, [](const auto &widgets) { return !widgets->check_box; });
 }
 
 const ItemsFrame::RowWidgets *ItemsFrame::widgets_of_row(int row) const

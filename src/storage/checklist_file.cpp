@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -189,6 +190,18 @@ QByteArray encode_member(const StoredItem &item)
     // The file of this one item, without the document's braces and their line breaks.
     const QByteArray one = encode({item});
     return one.sliced(2, one.size() - 4);
+}
+
+QByteArray renamed_member(const QByteArray &member, std::uint64_t index)
+{
+    // The name is the first quoted string, after the four spaces of indentation.
+    const qsizetype name_end = member.indexOf('"', 5);
+    char name[24];
+    const auto [end, error] = std::to_chars(std::begin(name), std::end(name), index);
+    QByteArray renamed;
+    renamed.reserve(member.size() + 20);
+    renamed.append("    \"", 5).append(name, end - name).append(member.sliced(name_end));
+    return renamed;
 }
 
 QByteArray join_members(const std::vector<QByteArray> &members)

@@ -38,6 +38,8 @@ QByteArray encode(const std::vector<StoredItem> &items);
 // An item's member of the file, as `encode` writes it, and the file made of such members in
 // order: a save then encodes only the items that changed.
 QByteArray encode_member(const StoredItem &item);
+// The member `encode_member` made, under another name: an item that moved keeps its text.
+QByteArray renamed_member(const QByteArray &member, std::uint64_t index);
 QByteArray join_members(const std::vector<QByteArray> &members);
 
 // Reads every item it can; whatever it skips is named in `problems`.

@@ -179,7 +179,8 @@ QString ChecklistStore::put_aside()
     return {};
 }
 
-// Only the items whose tick changed since the last save are encoded again.
+// Only the items whose text or tick changed since the last save are encoded again; those that
+// only got a new index keep their member under the new name.
 QByteArray ChecklistStore::encode_list()
 {
     std::vector<QByteArray> members;
@@ -189,7 +190,10 @@ QByteArray ChecklistStore::encode_list()
             record.stored =
                 checklist_file::encode_member({record.index, record.text, record.checked});
             record.stored_checked = record.checked;
+        } else if (record.stored_index != record.index) {
+            record.stored = checklist_file::renamed_member(record.stored, record.index);
         }
+        record.stored_index = record.index;
         members.push_back(record.stored);
     }
     return checklist_file::join_members(members);
