@@ -195,6 +195,10 @@ private Q_SLOTS:
         QTest::mouseClick(undo, Qt::LeftButton);
         QCOMPARE(shown(app), start);
         QCOMPARE(file_texts(folder.read()), start);
+        // The row put back is spaced as its neighbours.
+        for (int row = 1; row < 3; ++row)
+            QCOMPARE(app.at<QPushButton>(row, 2)->property("relaid").toBool(),
+                     app.at<QPushButton>(0, 2)->property("relaid").toBool());
         // What was undone is said, and can be done again from there.
         QVERIFY(bar->isVisible());
         QVERIFY(text->text().startsWith(QStringLiteral("Undone: Delete ")));

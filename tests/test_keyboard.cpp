@@ -205,7 +205,8 @@ private Q_SLOTS:
         for (const QKeySequence &shortcut :
              {QKeySequence(Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_Up),
               QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(QKeySequence::Delete),
-              QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return)})
+              QKeySequence(Qt::Key_Space), QKeySequence(Qt::Key_Return),
+              QKeySequence(Qt::Key_Escape), QKeySequence(Qt::SHIFT | Qt::Key_F10)})
             expected << shortcut.toString(QKeySequence::NativeText);
         for (const QString &key : expected)
             QVERIFY2(listed.contains(key), qPrintable(key));

@@ -96,6 +96,7 @@ private Q_SLOTS:
         QTest::newRow("drag onto its own place") << "drag" << 1 << 2 << abcd;
         QTest::newRow("menu Move Up") << "Move Up" << 3 << 0 << order("ABDC");
         QTest::newRow("menu Move Down") << "Move Down" << 0 << 0 << order("BACD");
+        QTest::newRow("Shift+F10 menu Move Up") << "Shift+F10, Move Up" << 1 << 0 << order("BACD");
     }
 
     void move_rows()
@@ -125,6 +126,10 @@ private Q_SLOTS:
                 const int y = gap < 4 ? app.at<QLabel>(gap, 1)->geometry().top() + 2
                                       : app.at<QLabel>(3, 1)->geometry().bottom() - 2;
                 drag(app, row, QPoint(frame_rows.width() / 2, y));
+            } else if (how.startsWith(QStringLiteral("Shift+F10, "))) {
+                choose_from_menu(how.sliced(11));
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_F10, Qt::ShiftModifier);
             } else {
                 choose_from_menu(how);
                 right_click(app, app.at<QLabel>(row, 1));

@@ -115,14 +115,15 @@ void ChecklistApp::show_keys()
         root,
         {
             {native({QKeySequence(Qt::Key_Return)}),
-             QStringLiteral("Add the item typed in the new-item field")},
+             QStringLiteral("Add the item typed in the new-item field; keep an edited text")},
+            {native({QKeySequence(Qt::Key_Escape)}),
+             QStringLiteral("Leave an edited text as it was")},
             {keys(to_entry_action->shortcuts()), QStringLiteral("Go to the new-item field")},
             {native({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
              QStringLiteral("Go to the next or the previous control")},
             {native({QKeySequence(Qt::Key_Space)}), QStringLiteral("Tick or untick the item")},
             {native({QKeySequence(Qt::Key_F2)}),
-             QStringLiteral("Edit the item's text (also a double click); Return keeps it, Esc "
-                            "leaves it as it was")},
+             QStringLiteral("Edit the item's text (or double-click it)")},
             {native({QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down)}),
              QStringLiteral("Move the item up or down (also by dragging its text)")},
             {keys(QKeySequence::keyBindings(QKeySequence::Delete)),

@@ -207,6 +207,10 @@ void Checklist::restore_items(const std::vector<PlacedItem> &placed)
         }
         const std::size_t row = row_for(placed[at].place);
         const bool at_end = row == records.size();
+        // Rows put back among others are spaced as those are, which a deletion re-laid.
+        if (const std::size_t beside = row > 0 ? row - 1 : row; beside < records.size())
+            for (ItemRecord &record : run)
+                record.relaid = records[beside].relaid;
         records.insert(records.begin() + std::ptrdiff_t(row), std::make_move_iterator(run.begin()),
                        std::make_move_iterator(run.end()));
         if (at_end && !rows_stale) {

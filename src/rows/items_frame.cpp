@@ -581,6 +581,13 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
                 move_row(widgets->id, to);
             return true;
         }
+        // The keyboard's menu key opens the menu by itself; Shift+F10 is the other convention.
+        if (key && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
+            const QPoint centre = static_cast<QWidget *>(watched)->geometry().center();
+            QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
+            contextMenuEvent(&menu);
+            return true;
+        }
         if (watched == widgets->label && drag_event(*widgets, event))
             return true;
     }
