@@ -44,6 +44,33 @@ def checked_values():
         return [item["checked"] for item in json.load(file).values()]
 
 
+def texts():
+    with open("checklist.json", encoding="ascii") as file:
+        return [item["text"] for item in json.load(file).values()]
+
+
+def wait_for(what, test, seconds=15):
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = test()
+        if found:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"{what} did not happen")
+
+
+def labelled(node, text):
+    """The first label or button in the tree whose name is `text`."""
+    if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and node.name == text:
+        return node
+    for child in node:
+        if child is not None:
+            found = labelled(child, text)
+            if found:
+                return found
+    return None
+
+
 app = find_app(sys.argv[1])
 found = [(c.getRoleName(), c.name) for c in controls(app)]
 expected = [("push button", "Add Item"), ("push button", "Email List"),
@@ -62,4 +89,15 @@ while checked_values() != [True, True] and time.time() < deadline:
     time.sleep(0.1)
 if checked_values() != [True, True]:
     sys.exit(f"ticking through the screen reader was not saved: {checked_values()}")
-print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved")
+
+# A deletion, answered in its question box, then taken back from the notice it leaves.
+milk_trash = [c for c in controls(app) if c.name == "Delete item"][0]
+act(milk_trash, "Press", "press")
+act(wait_for("the question", lambda: labelled(app, "Yes")), "Press", "press")
+wait_for("the deletion's save", lambda: texts() == ["Eggs"])
+wait_for("the notice", lambda: labelled(app, "Deleted \u201cMilk\u201d."))
+act(wait_for("the notice's Undo", lambda: labelled(app, "Undo")), "Press", "press")
+wait_for("the undo's save", lambda: texts() == ["Milk", "Eggs"])
+wait_for("the undo's notice", lambda: labelled(app, "Undone: Delete \u201cMilk\u201d."))
+print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved; "
+      "a deletion was undone from its notice")
