@@ -605,31 +605,34 @@ void ItemsFrame::move_row(std::uint64_t id, int row)
 // A row is dragged by its text: pressed, then moved further than a click wanders.
 bool ItemsFrame::drag_event(const RowWidgets &widgets, QEvent *event)
 {
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+        type != QEvent::MouseButtonRelease)
+        return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
-    switch (event->type()) {
-    case QEvent::MouseButtonPress:
+    const QPoint at = mouse->globalPosition().toPoint();
+    if (type == QEvent::MouseButtonPress) {
         if (mouse->button() != Qt::LeftButton)
             return false;
         pressed = widgets.id;
-        press_point = mouse->globalPosition().toPoint();
+        press_point = at;
         return true;
-    case QEvent::MouseMove:
-        if (!pressed || !(mouse->buttons() & Qt::LeftButton))
-            return false;
-        if (!dragging && (mouse->globalPosition().toPoint() - press_point).manhattanLength() <
-                             QApplication::startDragDistance())
-            return true;
-        dragging = true;
-        drag_to(mapFromGlobal(mouse->globalPosition().toPoint()));
-        return true;
-    case QEvent::MouseButtonRelease:
-        if (!pressed || mouse->button() != Qt::LeftButton)
+    }
+    if (!pressed)
+        return false;
+    if (type == QEvent::MouseButtonRelease) {
+        if (mouse->button() != Qt::LeftButton)
             return false;
         end_drag(dragging);
         return true;
-    default:
-        return false;
     }
+    if (!(mouse->buttons() & Qt::LeftButton))
+        return false;
+    dragging =
+        dragging || (at - press_point).manhattanLength() >= QApplication::startDragDistance();
+    if (dragging)
+        drag_to(mapFromGlobal(at));
+    return true;
 }
 
 // Shows a line in the gap between the two rows nearest the mouse, where the row will land, and
