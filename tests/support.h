@@ -108,6 +108,13 @@ public:
 
     ItemsFrame *frame() const { return child<ItemsFrame>("items_frame"); }
 
+    // The window as the one the user works in, which takes the keys and their shortcuts.
+    bool activate() const
+    {
+        root->activateWindow();
+        return QTest::qWaitForWindowActive(root);
+    }
+
     // The cell of a widget of the list area, as {row, column}.
     std::pair<int, int> cell(QWidget *widget) const { return frame()->cell_of(widget); }
 

@@ -59,8 +59,7 @@ void take_step(const RunningApp &app, const QString &step)
                               : app.child<QPushButton>("delete_all_button"),
                           Qt::LeftButton);
         // The window takes the keys again once the question is answered.
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
     } else if (step == QStringLiteral("edit")) {
         QTest::mouseDClick(app.at<QLabel>(2, 1), Qt::LeftButton);
         QTest::keyClicks(app.child<QLineEdit>("item_editor"), QStringLiteral("Rye bread"));
@@ -110,8 +109,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         folder.write(QStringLiteral("checklist.json"), start_file());
         const RunningApp app;
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
 
         take_step(app, step);
         QTRY_COMPARE(shown(app), after);
@@ -140,8 +138,7 @@ private Q_SLOTS:
         }
         const QByteArray saved = folder.read();
         const RunningApp app;
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
         press(Qt::CTRL | Qt::Key_Z);
         QCOMPARE(folder.read(), saved);
         QCOMPARE(shown(app).size(), 4);
@@ -153,8 +150,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         folder.write(QStringLiteral("checklist.json"), start_file());
         const RunningApp app;
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
         take_step(app, QStringLiteral("tick"));
         auto *entry = app.child<QLineEdit>("click_entry");
         entry->setFocus();
@@ -228,8 +224,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         folder.write(QStringLiteral("checklist.json"), start_file());
         const RunningApp app;
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
         take_step(app, step);
 
         const checklist_file::Decoded mine = checklist_file::decode(folder.read());

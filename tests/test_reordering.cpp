@@ -110,8 +110,7 @@ private Q_SLOTS:
         folder.write(QStringLiteral("checklist.json"), before);
         {
             const RunningApp app;
-            app.root->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(app.root));
+            QVERIFY(app.activate());
             QCheckBox *box = app.at<QCheckBox>(row, 0);
             const QString moved = app.at<QLabel>(row, 1)->text();
             if (how.startsWith(QStringLiteral("Alt+"))) {

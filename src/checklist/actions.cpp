@@ -72,32 +72,31 @@ QAction *ChecklistApp::add_action(const QString &text, const QList<QKeySequence>
 
 void ChecklistApp::undo()
 {
-    if (!history->canUndo())
-        return;
-    const QString step = history->undoText();
-    history->undo();
-    after_history(step, true);
+    step_through_history(true);
 }
 
 void ChecklistApp::redo()
 {
-    if (!history->canRedo())
-        return;
-    const QString step = history->redoText();
-    history->redo();
-    after_history(step, false);
+    step_through_history(false);
 }
 
-// Shows and saves the list as the step left it, and says what was taken back or done again;
-// the notice is also what a screen reader announces.
-void ChecklistApp::after_history(const QString &step, bool undone)
+// Takes a step back or forward, shows and saves the list as it left it, and says what was undone
+// or done again; the notice is also what a screen reader announces.
+void ChecklistApp::step_through_history(bool back)
 {
+    if (back ? !history->canUndo() : !history->canRedo())
+        return;
+    const QString step = back ? history->undoText() : history->redoText();
+    if (back)
+        history->undo();
+    else
+        history->redo();
     items_frame->list_replaced();
     save_items();
     notice_bar->flash(
-        (undone ? QStringLiteral("Undone: %1.") : QStringLiteral("Done again: %1.")).arg(step),
-        undone ? QStringLiteral("Redo") : QStringLiteral("Undo"),
-        [this, undone] { undone ? redo() : undo(); });
+        (back ? QStringLiteral("Undone: %1.") : QStringLiteral("Done again: %1.")).arg(step),
+        back ? QStringLiteral("Redo") : QStringLiteral("Undo"),
+        [this, back] { step_through_history(!back); });
 }
 
 void ChecklistApp::show_keys()

@@ -66,7 +66,7 @@ private:
     void build_list_area();
     void build_actions();
     QAction *add_action(const QString &text, const QList<QKeySequence> &keys);
-    void after_history(const QString &step, bool undone);
+    void step_through_history(bool back);
     void tell_deleted(const QString &what);
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
