@@ -387,6 +387,9 @@ void ItemsFrame::place_rows()
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
     const int focused_row = focused && focused->bound ? list.row_of(focused->id) : -1;
+    // A row dragged away by another writer's change ends the drag.
+    if (pressed && list.row_of(*pressed) < 0)
+        end_drag(false);
     const int pressed_row = pressed ? list.row_of(*pressed) : -1;
     const auto wanted = [&](int row) {
         return row >= 0 &&
@@ -646,6 +649,8 @@ void ItemsFrame::drag_to(QPoint at)
         setCursor(Qt::ClosedHandCursor);
     }
     scroll->ensureVisible(at.x(), at.y(), 0, 20);
+    if (items.empty())
+        return;
     const int row = std::clamp(row_at(at.y()), 0, int(items.size()) - 1);
     const int middle = (row_tops[std::size_t(row)] + row_tops[std::size_t(row) + 1]) / 2;
     drop_row = at.y() < middle ? row : row + 1;
@@ -660,14 +665,14 @@ void ItemsFrame::end_drag(bool drop)
     dragging = false;
     unsetCursor();
     delete std::exchange(drop_line, nullptr);
+    const int gap = std::exchange(drop_row, -1);
     const int from = list.row_of(id);
-    if (!drop || from < 0 || drop_row < 0)
+    if (!drop || from < 0 || gap < 0)
         return;
     // The gap counts the row itself, which leaves its place.
-    const int to = drop_row > from ? drop_row - 1 : drop_row;
+    const int to = gap > from ? gap - 1 : gap;
     if (to != from)
         move_row(id, to);
-    drop_row = -1;
 }
 
 void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
@@ -689,7 +694,10 @@ void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
         };
         const int last = int(items.size()) - 1;
         connect(add(QStringLiteral("Edit"), Qt::Key_F2, true), &QAction::triggered, this,
-                [this, id] { start_edit(list.row_of(id)); });
+                [this, id] {
+                    if (const int now = list.row_of(id); now >= 0)
+                        start_edit(now);
+                });
         connect(add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up, row > 0), &QAction::triggered,
                 this, [this, id] { move_row(id, list.row_of(id) - 1); });
         connect(add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down, row < last),
