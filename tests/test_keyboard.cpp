@@ -183,8 +183,7 @@ private Q_SLOTS:
         QFETCH(QKeyCombination, keys);
         const WorkingFolder folder;
         const RunningApp app;
-        app.root->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(app.root));
+        QVERIFY(app.activate());
         QString title;
         QStringList listed;
         answer_next_modal<QDialog>([&](QDialog *window) {

@@ -387,10 +387,10 @@ void ItemsFrame::place_rows()
     // The window's focus child, which gets the focus back when a message box closes.
     const RowWidgets *focused = widgets_holding(window()->focusWidget());
     const int focused_row = focused && focused->bound ? list.row_of(focused->id) : -1;
-    // A row dragged away by another writer's change ends the drag.
-    if (pressed && list.row_of(*pressed) < 0)
-        end_drag(false);
     const int pressed_row = pressed ? list.row_of(*pressed) : -1;
+    // A row dragged away by another writer's change ends the drag.
+    if (pressed && pressed_row < 0)
+        end_drag(false);
     const auto wanted = [&](int row) {
         return row >= 0 &&
                ((row >= first && row <= last) || row == focused_row || row == pressed_row);
@@ -421,22 +421,23 @@ void ItemsFrame::place_rows()
     }
     // A screenful of widgets left over waits hidden for rows to come back, as when a Delete All
     // is undone: making them anew would take longer than the rest of the undo.
-    std::size_t spare = std::size_t(view.height() / std::max(1, check_box_size.height()) + 1);
-    for (RowWidgets *widgets : free) {
+    const std::size_t spare = std::size_t(view.height() / std::max(1, check_box_size.height()) + 1);
+    for (RowWidgets *widgets : free)
         for (QWidget *widget : widgets->cells())
             widget->hide();
-        if (spare > 0) {
-            --spare;
-            continue;
-        }
+    if (free.size() <= spare)
+        return;
+    const std::vector<RowWidgets *> dropped(free.begin() + std::ptrdiff_t(spare), free.end());
+    for (RowWidgets *widgets : dropped) {
         for (QWidget *widget : widgets->cells()) {
             widget->disconnect(this);
             // Later, because the delete button may be the sender of the click being handled.
             widget->deleteLater();
         }
-        widgets->check_box = nullptr;
     }
-    std::erase_if(row_widgets, [](const auto &widgets) { return !widgets->check_box; });
+    std::erase_if(row_widgets, [&dropped](const auto &widgets) {
+        return std::ranges::find(dropped, widgets.get()) != dropped.end();
+    });
 }
 
 const ItemsFrame::RowWidgets *ItemsFrame::widgets_of_row(int row) const
