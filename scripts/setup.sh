@@ -9,7 +9,7 @@ packages=(
     nlohmann-json3-dev
     fonts-liberation2 fonts-noto-color-emoji
     poppler-utils desktop-file-utils appstream dpkg-dev libqt6svg6
-    xvfb x11-utils dbus-daemon at-spi2-core python3-pyatspi strace
+    xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi strace
 )
 
 missing=()

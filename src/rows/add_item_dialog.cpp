@@ -22,6 +22,7 @@ void ChecklistApp::open_add_item_dialog()
     layout->addWidget(label, 0, Qt::AlignHCenter);
 
     auto *entry = new QLineEdit(popup);
+    label->setBuddy(entry); // which names the field to a screen reader
     entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 30 + 8);
     layout->addSpacing(10);
     layout->addWidget(entry, 0, Qt::AlignHCenter);

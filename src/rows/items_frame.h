@@ -16,6 +16,7 @@ class ItemLabel;
 class QAction;
 class QCheckBox;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
 
@@ -93,6 +94,7 @@ private:
     const RowWidgets *widgets_of_row(int row) const;
     const RowWidgets *widgets_holding(const QWidget *widget) const;
     void focus_cell(int row, int column, Qt::FocusReason reason);
+    void build_menu();
     void start_edit(int row);
     void finish_edit(bool keep);
     void move_row(std::uint64_t id, int row);
@@ -110,6 +112,11 @@ private:
     std::uint64_t editing = 0;
     std::vector<std::unique_ptr<RowWidgets>> row_widgets;
     QList<QAction *> list_actions;
+    // One menu for the whole run, filled anew each time: a screen reader knows a menu's entries
+    // by the menu they were first shown in, and stops hearing them once that menu is gone.
+    QMenu *menu = nullptr;
+    QList<QAction *> row_actions; // Edit, Move Up, Move Down, Delete
+    std::uint64_t menu_item = 0;  // the row the menu was opened on
     // A row's text pressed with the mouse, which a move turns into a drag; the row keeps its
     // widgets meanwhile, so that the label goes on getting the mouse.
     std::optional<std::uint64_t> pressed;

@@ -1,13 +1,31 @@
 """Walks the running checklist's accessibility tree as a screen reader does, and operates it.
 
 Run inside a D-Bus session with the accessibility bus up, in the program's working folder.
-Exits non-zero with the reason when a control can't be reached, named or operated.
+Exits non-zero with the reason when a control can't be reached, named, operated or heard.
+
+Focus events, which a screen reader speaks from, arrive only while the accessibility event loop
+runs, so the check is a generator that the loop steps through: each `yield` waits that many
+seconds.
 """
 import json
 import sys
 import time
 
 import pyatspi
+from gi.repository import Atspi, GLib
+
+KEY_DOWN, KEY_TAB, KEY_ESCAPE, KEY_RETURN = 0xFF54, 0xFF09, 0xFF1B, 0xFF0D
+KEY_MENU, KEY_F1, KEY_DELETE, KEY_SPACE = 0xFF67, 0xFFBE, 0xFFFF, 0x20
+
+# What gained the focus, as (role, name), in order.
+announced = []
+# What a step gives back to the step that ran it.
+result = []
+
+
+def on_focus(event):
+    if event.detail1:
+        announced.append((event.source.getRoleName(), event.source.name))
 
 
 def find_app(name, seconds=30):
@@ -15,19 +33,24 @@ def find_app(name, seconds=30):
     while time.time() < deadline:
         for app in pyatspi.Registry.getDesktop(0):
             if app is not None and app.name == name:
+                # While events flow the bus keeps a cache, which misses a label's new text.
+                app.set_cache_mask(Atspi.Cache.NONE)
                 return app
         time.sleep(0.2)
     sys.exit(f"no application named {name!r} on the accessibility bus")
 
 
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
 def controls(node):
     roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_TEXT,
              pyatspi.ROLE_ENTRY}
-    if node.getRole() in roles:
-        yield node
-    for child in node:
-        if child is not None:
-            yield from controls(child)
+    return [n for n in walk(node) if n.getRole() in roles]
 
 
 def act(control, *names):
@@ -39,65 +62,203 @@ def act(control, *names):
     sys.exit(f"{control.name!r} offers none of {names}")
 
 
-def checked_values():
+def stored():
     with open("checklist.json", encoding="ascii") as file:
-        return [item["checked"] for item in json.load(file).values()]
+        return list(json.load(file).values())
+
+
+def checked_values():
+    return [item["checked"] for item in stored()]
 
 
 def texts():
-    with open("checklist.json", encoding="ascii") as file:
-        return [item["text"] for item in json.load(file).values()]
-
-
-def wait_for(what, test, seconds=15):
-    deadline = time.time() + seconds
-    while time.time() < deadline:
-        found = test()
-        if found:
-            return found
-        time.sleep(0.1)
-    sys.exit(f"{what} did not happen")
+    return [item["text"] for item in stored()]
 
 
 def labelled(node, text):
     """The first label or button in the tree whose name is `text`."""
-    if node.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and node.name == text:
-        return node
-    for child in node:
-        if child is not None:
-            found = labelled(child, text)
-            if found:
-                return found
+    for found in walk(node):
+        if found.getRole() in (pyatspi.ROLE_LABEL, pyatspi.ROLE_PUSH_BUTTON) and \
+                found.name == text:
+            return found
     return None
 
 
-app = find_app(sys.argv[1])
-found = [(c.getRoleName(), c.name) for c in controls(app)]
-expected = [("push button", "Add Item"), ("push button", "Email List"),
-            ("push button", "Save as PDF"), ("push button", "Save as JPG"),
-            ("push button", "Delete All"),
-            ("check box", "Milk"), ("push button", "Delete item"),
-            ("check box", "Eggs"), ("push button", "Delete item")]
-missing = [c for c in expected if c not in found]
-if missing or not any(name == "New item" for _, name in found):
-    sys.exit(f"controls not reachable by name: {missing}; found {found}")
+def wait_for(what, test, seconds=15):
+    """Waits until `test` gives something, and gives that through `result`."""
+    deadline = time.time() + seconds
+    while time.time() < deadline:
+        found = test()
+        if found:
+            result.append(found)
+            return
+        yield 0.1
+    sys.exit(f"{what} did not happen")
 
-eggs = next(c for c in controls(app) if c.name == "Eggs")
-act(eggs, "Toggle", "toggle", "Press", "press")
-deadline = time.time() + 15
-while checked_values() != [True, True] and time.time() < deadline:
-    time.sleep(0.1)
-if checked_values() != [True, True]:
-    sys.exit(f"ticking through the screen reader was not saved: {checked_values()}")
 
-# A deletion, answered in its question box, then taken back from the notice it leaves.
-milk_trash = [c for c in controls(app) if c.name == "Delete item"][0]
-act(milk_trash, "Press", "press")
-act(wait_for("the question", lambda: labelled(app, "Yes")), "Press", "press")
-wait_for("the deletion's save", lambda: texts() == ["Eggs"])
-wait_for("the notice", lambda: labelled(app, "Deleted \u201cMilk\u201d."))
-act(wait_for("the notice's Undo", lambda: labelled(app, "Undo")), "Press", "press")
-wait_for("the undo's save", lambda: texts() == ["Milk", "Eggs"])
-wait_for("the undo's notice", lambda: labelled(app, "Undone: Delete \u201cMilk\u201d."))
-print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved; "
-      "a deletion was undone from its notice")
+def press(key, times=1):
+    """Presses a key, and waits a while for what it brings to be announced."""
+    for _ in range(times):
+        before = len(announced)
+        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        deadline = time.time() + 2
+        while len(announced) == before and time.time() < deadline:
+            yield 0.05
+        yield 0.1
+
+
+def heard_in_menu(opening, presses=None):
+    """Opens a menu, goes down its entries and closes it; gives the menu items announced.
+
+    Without `presses` it goes down until the first entry comes round again."""
+    announced.clear()
+    yield from opening()
+    items = []
+    for _ in range(presses or 20):
+        before = len(announced)
+        yield from press(KEY_DOWN)
+        heard = [name for role, name in announced[before:] if role == "menu item"]
+        if presses is None and heard and items and heard[-1] == items[0]:
+            break
+        items += heard
+    yield from press(KEY_ESCAPE)
+    result.append(items)
+
+
+def check_menu(what, opening, expected):
+    """Each time the menu opens, every enabled entry is announced by name as the arrow reaches it."""
+    yield from heard_in_menu(opening)
+    first = result.pop()
+    missing = [name for name in expected if name not in first]
+    if missing:
+        sys.exit(f"the {what} announced {first}, without {missing}")
+    for time_round in ("second", "third"):
+        yield from heard_in_menu(opening, len(first))
+        again = result.pop()
+        if again != first:
+            sys.exit(f"the {what} announced {first} the first time, {again} the {time_round}")
+
+
+def heard_in_window(app, start, key, tabs, close_key):
+    yield from focus(app, *start)
+    announced.clear()
+    yield from press(key)
+    yield from press(KEY_TAB, tabs)
+    heard = list(announced)
+    yield from press(close_key)
+    result.append(heard)
+
+
+def check_window(app, what, start, key, tabs, close_key, expected):
+    """A window opened from `start` by `key` announces its controls, the second time as well."""
+    yield from heard_in_window(app, start, key, tabs, close_key)
+    first = result.pop()
+    missing = [control for control in expected if control not in first]
+    if missing:
+        sys.exit(f"the {what} announced {first}, without {missing}")
+    yield from heard_in_window(app, start, key, tabs, close_key)
+    again = result.pop()
+    missing = [control for control in first if control not in again]
+    if missing:
+        sys.exit(f"the second {what} did not announce {missing}; it announced {again}")
+
+
+def activate(app):
+    """Waits for the window manager to give the main window the keyboard back."""
+    yield from wait_for("the window's activation",
+                        lambda: app[0].getState().contains(pyatspi.STATE_ACTIVE))
+    result.pop()
+
+
+def focus(app, role, name):
+    yield from activate(app)
+    node = next(n for n in walk(app) if n.getRoleName() == role and n.name == name)
+    node.queryComponent().grabFocus()
+    yield 0.3
+
+
+def check(app):
+    found = [(c.getRoleName(), c.name) for c in controls(app)]
+    expected = [("push button", "Add Item"), ("push button", "Email List"),
+                ("push button", "Save as PDF"), ("push button", "Save as JPG"),
+                ("push button", "Delete All"),
+                ("check box", "Milk"), ("push button", "Delete item"),
+                ("check box", "Eggs"), ("push button", "Delete item")]
+    missing = [c for c in expected if c not in found]
+    if missing or not any(name == "New item" for _, name in found):
+        sys.exit(f"controls not reachable by name: {missing}; found {found}")
+
+    eggs = next(c for c in controls(app) if c.name == "Eggs")
+    act(eggs, "Toggle", "toggle", "Press", "press")
+    yield from wait_for("ticking through the screen reader's save",
+                        lambda: checked_values() == [True, True])
+
+    # A deletion, answered in its question box, then taken back from the notice it leaves.
+    milk_trash = [c for c in controls(app) if c.name == "Delete item"][0]
+    act(milk_trash, "Press", "press")
+    yield from wait_for("the question", lambda: labelled(app, "Yes"))
+    act(result.pop(), "Press", "press")
+    yield from wait_for("the deletion's save", lambda: texts() == ["Eggs"])
+    yield from wait_for("the notice", lambda: labelled(app, "Deleted \u201cMilk\u201d."))
+    yield from wait_for("the notice's Undo", lambda: labelled(app, "Undo"))
+    act(result.pop(), "Press", "press")
+    yield from wait_for("the undo's save", lambda: texts() == ["Milk", "Eggs"])
+    yield from wait_for("the undo's notice",
+                        lambda: labelled(app, "Undone: Delete \u201cMilk\u201d."))
+
+    # From here on the keyboard is used, as a screen reader's user does.
+    milk = ("check box", "Milk")
+
+    def row_menu():
+        yield from focus(app, *milk)
+        yield from press(KEY_MENU)
+
+    def list_menu():
+        yield from activate(app)
+        # A right click in the list area below the new-item field.
+        entry = next(n for n in walk(app) if n.name == "New item")
+        x, y, width, height = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height + 15, "b3c")
+        yield 0.2
+
+    yield from check_menu("row's menu", row_menu,
+                          ["Edit", "Move Down", "Delete", "Copy List", "Print\u2026"])
+    yield from check_menu("list's menu", list_menu, ["Copy List", "Print\u2026"])
+
+    yield from check_window(app, "keys window", milk, KEY_F1, 1, KEY_ESCAPE,
+                            [("tree", "Keys"), ("push button", "Close")])
+    # "Add" with nothing typed closes the dialog and adds nothing.
+    yield from check_window(app, "Add Item dialog", ("text", "New item"), KEY_RETURN, 1,
+                            KEY_SPACE, [("text", "Enter a new item:"), ("push button", "Add")])
+    yield from check_window(app, "question box", milk, KEY_DELETE, 2, KEY_ESCAPE,
+                            [("push button", "Yes"), ("push button", "No")])
+    if texts() != ["Milk", "Eggs"]:
+        sys.exit(f"the dialogs changed the list: {texts()}")
+    print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved; "
+          "a deletion was undone from its notice; menus and dialogs were heard each time")
+
+
+def main():
+    app = find_app(sys.argv[1])
+    # Once the program is on the bus, so that it hears of the listener.
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    steps = check(app)
+    failure = []
+
+    def step():
+        try:
+            GLib.timeout_add(int(next(steps) * 1000), step)
+        except StopIteration:
+            pyatspi.Registry.stop()
+        except SystemExit as exit:
+            failure.append(exit.code)
+            pyatspi.Registry.stop()
+        return False
+
+    GLib.idle_add(step)
+    pyatspi.Registry.start()
+    if failure:
+        sys.exit(failure[0])
+
+
+main()
