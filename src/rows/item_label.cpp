@@ -7,6 +7,9 @@
 
 namespace {
 
+constexpr qsizetype longest_shown_text = 500;
+const QColor ticked_colour(0xbe, 0xbe, 0xbe); // the toolkit colour named "gray"
+
 // Lays the text out in lines of `width`; returns the height of all its lines.
 qreal lay_out(QTextLayout &layout, qreal width)
 {
@@ -71,4 +74,34 @@ int wrapped_label_height(const QFont &font, const QString &text, int width)
     QTextLayout layout(with_line_separators(text), font);
     const qreal height = lay_out(layout, width - margins.left() - margins.right());
     return int(std::ceil(height)) + margins.top() + margins.bottom();
+}
+
+QString shown_text(const QString &text)
+{
+    return text.size() <= longest_shown_text ? text : text.first(longest_shown_text) + u'\u2026';
+}
+
+void set_item_text(QLabel *label, const QString &text)
+{
+    label->setText(shown_text(text));
+}
+
+// What a row's label asks for, as QLabel works it out for plain text that does not wrap, without
+// a label: setting a label's text for each of 100,000 rows takes three times as long.
+QSize item_label_size(const QFontMetrics &metrics, const QString &text)
+{
+    const QMargins margins = item_label_margins();
+    const QRect bounds = metrics.boundingRect(0, 0, 2000 - margins.left() - margins.right(), 2000,
+                                              Qt::AlignLeft | Qt::TextExpandTabs, shown_text(text));
+    return bounds.size().grownBy(margins);
+}
+
+void show_ticked_look(QLabel *label, bool ticked)
+{
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, ticked ? ticked_colour : QColor(Qt::black));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setStrikeOut(ticked);
+    label->setFont(font);
 }

@@ -26,3 +26,10 @@ QMargins item_label_margins();
 
 // The height of a label of `width` that shows `text` wrapped, margins included.
 int wrapped_label_height(const QFont &font, const QString &text, int width);
+
+// A label shows at most a screenful of its item's text, because laying out a line of millions of
+// characters takes minutes.
+QString shown_text(const QString &text);
+void set_item_text(QLabel *label, const QString &text);
+void show_ticked_look(QLabel *label, bool ticked);
+QSize item_label_size(const QFontMetrics &metrics, const QString &text);

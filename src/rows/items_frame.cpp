@@ -22,14 +22,8 @@
 
 namespace {
 
-constexpr qsizetype longest_shown_text = 500;
-constexpr int box_column = 0;
-constexpr int text_column = 1;
-constexpr int trash_column = 2;
 // Rows given widgets above and below the view, so that a scroll by one row shows no gap.
 constexpr int spare_rows = 2;
-
-const QColor ticked_colour(0xbe, 0xbe, 0xbe); // the toolkit colour named "gray"
 
 // The size a grid layout gives a widget's cell.
 QSize layout_hint(const QWidget *widget)
@@ -49,37 +43,7 @@ void set_relaid(QPushButton *trash_button, bool relaid)
     trash_button->style()->polish(trash_button);
 }
 
-QString shown_text(const QString &text)
-{
-    return text.size() <= longest_shown_text ? text : text.first(longest_shown_text) + u'\u2026';
-}
-
 } // namespace
-
-void set_item_text(QLabel *label, const QString &text)
-{
-    label->setText(shown_text(text));
-}
-
-// What a row's label asks for, as QLabel works it out for plain text that does not wrap, without
-// a label: setting a label's text for each of 100,000 rows takes three times as long.
-QSize item_label_size(const QFontMetrics &metrics, const QString &text)
-{
-    const QMargins margins = item_label_margins();
-    const QRect bounds = metrics.boundingRect(0, 0, 2000 - margins.left() - margins.right(), 2000,
-                                              Qt::AlignLeft | Qt::TextExpandTabs, shown_text(text));
-    return bounds.size().grownBy(margins);
-}
-
-void show_ticked_look(QLabel *label, bool ticked)
-{
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ticked ? ticked_colour : QColor(Qt::black));
-    label->setPalette(palette);
-    QFont font = label->font();
-    font.setStrikeOut(ticked);
-    label->setFont(font);
-}
 
 ItemsFrame::ItemsFrame(Checklist &list, QScrollArea *scroll)
     : list(list)
@@ -331,39 +295,6 @@ void ItemsFrame::place(const RowWidgets &widgets, int row) const
     }
 }
 
-void ItemsFrame::start_edit(int row)
-{
-    finish_edit(true);
-    editing = items[std::size_t(row)].id;
-    editor = new QLineEdit(items[std::size_t(row)].text, this);
-    editor->setObjectName(QStringLiteral("item_editor"));
-    editor->setAccessibleName(QStringLiteral("Item text"));
-    editor->installEventFilter(this);
-    editor->setGeometry(cell_rect(row, text_column));
-    editor->selectAll();
-    editor->show();
-    editor->setFocus(Qt::OtherFocusReason);
-    // Return, or the focus going elsewhere, keeps the new text.
-    connect(editor, &QLineEdit::editingFinished, this, [this] { finish_edit(true); });
-}
-
-// Ends an edit; an edit to no characters at all keeps the old text. The row's box takes the
-// focus back, as it had it for F2.
-void ItemsFrame::finish_edit(bool keep)
-{
-    QLineEdit *const ended = std::exchange(editor, nullptr);
-    if (!ended)
-        return;
-    const QString text = ended->text();
-    const int row = list.row_of(editing);
-    if (QWidget *box = row >= 0 ? cell_widget(row, box_column) : nullptr; box && ended->hasFocus())
-        box->setFocus(Qt::OtherFocusReason);
-    ended->hide();
-    ended->deleteLater();
-    if (keep && row >= 0 && !text.isEmpty() && text != items[std::size_t(row)].text)
-        Q_EMIT edited(editing, text);
-}
-
 // Gives widgets to the rows in view and to the row with the focus, taking them from rows that
 // left the view; widgets left over are dropped.
 void ItemsFrame::place_rows()
@@ -596,133 +527,6 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
             return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// Keeps the moved row's focus in view, as the list around it changed.
-void ItemsFrame::move_row(std::uint64_t id, int row)
-{
-    Q_EMIT moved(id, row);
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        scroll->ensureWidgetVisible(focused);
-}
-
-// A row is dragged by its text: pressed, then moved further than a click wanders.
-bool ItemsFrame::drag_event(const RowWidgets &widgets, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-        type != QEvent::MouseButtonRelease)
-        return false;
-    const auto *mouse = static_cast<QMouseEvent *>(event);
-    const QPoint at = mouse->globalPosition().toPoint();
-    if (type == QEvent::MouseButtonPress) {
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        pressed = widgets.id;
-        press_point = at;
-        return true;
-    }
-    if (!pressed)
-        return false;
-    if (type == QEvent::MouseButtonRelease) {
-        if (mouse->button() != Qt::LeftButton)
-            return false;
-        end_drag(dragging);
-        return true;
-    }
-    if (!(mouse->buttons() & Qt::LeftButton))
-        return false;
-    dragging =
-        dragging || (at - press_point).manhattanLength() >= QApplication::startDragDistance();
-    if (dragging)
-        drag_to(mapFromGlobal(at));
-    return true;
-}
-
-// Shows a line in the gap between the two rows nearest the mouse, where the row will land, and
-// scrolls when the mouse nears the edge of the view.
-void ItemsFrame::drag_to(QPoint at)
-{
-    if (!drop_line) {
-        drop_line = new QWidget(this);
-        drop_line->setObjectName(QStringLiteral("drop_line"));
-        drop_line->setStyleSheet(QStringLiteral("background: #202020;"));
-        setCursor(Qt::ClosedHandCursor);
-    }
-    scroll->ensureVisible(at.x(), at.y(), 0, 20);
-    if (items.empty())
-        return;
-    const int row = std::clamp(row_at(at.y()), 0, int(items.size()) - 1);
-    const int middle = (row_tops[std::size_t(row)] + row_tops[std::size_t(row) + 1]) / 2;
-    drop_row = at.y() < middle ? row : row + 1;
-    drop_line->setGeometry(0, row_tops[std::size_t(drop_row)] - 1, width(), 3);
-    drop_line->raise();
-    drop_line->show();
-}
-
-void ItemsFrame::end_drag(bool drop)
-{
-    const std::uint64_t id = *std::exchange(pressed, std::nullopt);
-    dragging = false;
-    unsetCursor();
-    delete std::exchange(drop_line, nullptr);
-    const int gap = std::exchange(drop_row, -1);
-    const int from = list.row_of(id);
-    if (!drop || from < 0 || gap < 0)
-        return;
-    // The gap counts the row itself, which leaves its place.
-    const int to = gap > from ? gap - 1 : gap;
-    if (to != from)
-        move_row(id, to);
-}
-
-void ItemsFrame::build_menu()
-{
-    menu = new QMenu(this);
-    menu->setObjectName(QStringLiteral("context_menu"));
-    const auto add = [this](const QString &text, const QKeySequence &keys, auto act) {
-        auto *action = new QAction(text, this);
-        action->setShortcut(keys);
-        action->setShortcutVisibleInContextMenu(true);
-        connect(action, &QAction::triggered, this, [this, act] {
-            if (const int row = list.row_of(menu_item); row >= 0)
-                act(row);
-        });
-        row_actions << action;
-    };
-    add(QStringLiteral("Edit"), Qt::Key_F2, [this](int row) { start_edit(row); });
-    add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up,
-        [this](int row) { move_row(menu_item, row - 1); });
-    add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down,
-        [this](int row) { move_row(menu_item, row + 1); });
-    add(QStringLiteral("Delete"), QKeySequence::Delete,
-        [this](int) { Q_EMIT delete_clicked(menu_item); });
-}
-
-void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
-{
-    int row = -1;
-    if (event->reason() == QContextMenuEvent::Mouse)
-        row = row_at(event->pos().y());
-    else if (const int focused = cell_of(QApplication::focusWidget()).first; focused >= 0)
-        row = focused;
-    if (!menu)
-        build_menu();
-    menu->clear();
-    if (row >= 0 && std::size_t(row) < items.size()) {
-        menu_item = items[std::size_t(row)].id;
-        row_actions[1]->setEnabled(row > 0);
-        row_actions[2]->setEnabled(std::size_t(row) + 1 < items.size());
-        menu->addActions(row_actions);
-        menu->addSeparator();
-    }
-    for (QAction *action : list_actions) {
-        if (action)
-            menu->addAction(action);
-        else
-            menu->addSeparator();
-    }
-    menu->exec(event->globalPos());
 }
 
 void ItemsFrame::moveEvent(QMoveEvent *event)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/checklist.h"
+#include "rows/item_label.h"
 
 #include <QLabel>
 #include <QWidget>
@@ -12,19 +13,12 @@
 #include <utility>
 #include <vector>
 
-class ItemLabel;
 class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QScrollArea;
-
-// A label shows at most a screenful of its item's text, because laying out a line of millions of
-// characters takes minutes.
-void set_item_text(QLabel *label, const QString &text);
-void show_ticked_look(QLabel *label, bool ticked);
-QSize item_label_size(const QFontMetrics &metrics, const QString &text);
 
 // The list area: as tall as all its rows laid out in a grid of check box, label and delete
 // button with the entry field under the last row, but only the rows in view (and the one holding
@@ -70,6 +64,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    static constexpr int box_column = 0;
+    static constexpr int text_column = 1;
+    static constexpr int trash_column = 2;
+
     struct RowWidgets {
         std::uint64_t id = 0;
         bool bound = false;
