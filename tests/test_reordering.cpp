@@ -150,14 +150,16 @@ private Q_SLOTS:
         QStringList entries;
         choose_from_menu(QString(), &entries);
         right_click(app, app.at<QLabel>(0, 1));
-        QCOMPARE(entries, QStringLiteral("Edit|Move Up|Move Down|Delete|-|Undo|Redo|-|Copy List|"
-                                         "Print\u2026")
-                              .split(u'|'));
+        const QString list_entries = QStringLiteral(
+            "Undo|Redo|-|Uncheck All|Delete Checked|-|Copy List|Print\u2026|-|Open List\u2026");
+        QCOMPARE(
+            entries,
+            QStringLiteral("Edit|Move Up|Move Down|Delete|-|%1").arg(list_entries).split(u'|'));
 
         // Below the rows, only the list's.
         choose_from_menu(QString(), &entries);
         right_click(app, app.frame(), QPoint(5, app.frame()->height() - 5));
-        QCOMPARE(entries, QStringLiteral("Undo|Redo|-|Copy List|Print\u2026").split(u'|'));
+        QCOMPARE(entries, list_entries.split(u'|'));
     }
 
     void menu_edit_and_delete_act_on_the_row()

@@ -38,13 +38,22 @@ void ChecklistApp::build_actions()
     undo_action->setEnabled(false);
     redo_action->setEnabled(false);
 
+    uncheck_all_action = add_action(QStringLiteral("Uncheck All"), {});
+    connect(uncheck_all_action, &QAction::triggered, this, &ChecklistApp::uncheck_all);
+    delete_checked_action = add_action(QStringLiteral("Delete Checked"), {});
+    connect(delete_checked_action, &QAction::triggered, this, &ChecklistApp::delete_checked);
+    connect(items_frame, &ItemsFrame::menu_opening, this, &ChecklistApp::update_list_actions);
     copy_list_action = add_action(QStringLiteral("Copy List"), {});
     connect(copy_list_action, &QAction::triggered, this, &ChecklistApp::copy_list);
     print_action =
         add_action(QStringLiteral("Print\u2026"), QKeySequence::keyBindings(QKeySequence::Print));
     connect(print_action, &QAction::triggered, this, &ChecklistApp::print_list);
-    items_frame->set_list_actions(
-        {undo_action, redo_action, nullptr, copy_list_action, print_action});
+    open_list_action = add_action(QStringLiteral("Open List\u2026"),
+                                  QKeySequence::keyBindings(QKeySequence::Open));
+    connect(open_list_action, &QAction::triggered, this, &ChecklistApp::open_list);
+    items_frame->set_list_actions({undo_action, redo_action, nullptr, uncheck_all_action,
+                                   delete_checked_action, nullptr, copy_list_action, print_action,
+                                   nullptr, open_list_action});
 
     // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
     to_entry_action =
@@ -99,6 +108,12 @@ void ChecklistApp::step_through_history(bool back)
         [this, back] { step_through_history(!back); });
 }
 
+// Says what a step just did, and offers to take it back.
+void ChecklistApp::tell_done(const QString &text)
+{
+    notice_bar->flash(text, QStringLiteral("Undo"), [this] { undo(); });
+}
+
 void ChecklistApp::show_keys()
 {
     const auto keys = [](const QList<QKeySequence> &sequences) {
@@ -132,6 +147,10 @@ void ChecklistApp::show_keys()
             {keys(undo_action->shortcuts()), QStringLiteral("Undo the last change")},
             {keys(redo_action->shortcuts()), QStringLiteral("Do it again")},
             {keys(print_action->shortcuts()), QStringLiteral("Print the list")},
+            {keys(open_list_action->shortcuts()),
+             QStringLiteral("Open another list file in a new window")},
+            {keys(QKeySequence::keyBindings(QKeySequence::Paste)),
+             QStringLiteral("In the new-item field: paste; several lines add one item each")},
             {keys(keys_action->shortcuts()), QStringLiteral("Show these keys")},
         });
 }

@@ -23,6 +23,7 @@ void ChecklistApp::open_add_item_dialog()
 
     auto *entry = new QLineEdit(popup);
     label->setBuddy(entry); // which names the field to a screen reader
+    entry->installEventFilter(this);
     entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 30 + 8);
     layout->addSpacing(10);
     layout->addWidget(entry, 0, Qt::AlignHCenter);

@@ -5,6 +5,8 @@
 #include "storage/checklist_store.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
@@ -45,12 +47,15 @@ QFrame#notice_bar { background: #fffbe0; border-top: 1px solid #909090; }
 
 } // namespace
 
-ChecklistApp::ChecklistApp(QWidget *root)
+ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     : QObject(root)
     , root(root)
 {
     root->setObjectName(QStringLiteral("root"));
-    root->setWindowTitle(QStringLiteral("Checklist"));
+    const QFileInfo file_info(file);
+    root->setWindowTitle(file_info.fileName() == u"checklist.json"
+                             ? QStringLiteral("Checklist")
+                             : file_info.fileName() + QStringLiteral(" \u2014 Checklist"));
     root->setWindowIcon(QIcon(QStringLiteral(":/icons/" CHECKLIST_APP_ID ".svg")));
     center_window(600, 500);
     // Application-wide too, because the style sheet stops the window's font at the scroll area.
@@ -74,12 +79,17 @@ ChecklistApp::ChecklistApp(QWidget *root)
     notice_bar = new NoticeBar(root);
     layout->addWidget(notice_bar);
 
-    store = new ChecklistStore(checklist, this);
+    store = new ChecklistStore(checklist, file, this);
     connect(store, &ChecklistStore::told, this, &ChecklistApp::show_later);
     connect(store, &ChecklistStore::list_replaced, items_frame, &ItemsFrame::list_replaced);
     connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
     add_click_entry();
     load_items();
+    if (!file_info.absoluteDir().exists())
+        show_later(QStringLiteral("Folder Not Found"),
+                   QStringLiteral("The folder %1 does not exist, so the list can't be kept there. "
+                                  "Changes are shown, and saved once the folder is there.")
+                       .arg(QDir::toNativeSeparators(file_info.absolutePath())));
 
     build_actions();
 }
@@ -152,6 +162,11 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
+    if (event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+        if (auto *field = qobject_cast<QLineEdit *>(watched); field && paste_many(field))
+            return true;
+    }
     // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
     // otherwise the list's last change; likewise for redo.
     const bool key_event =

@@ -21,13 +21,17 @@ class QScrollArea;
 class QUndoStack;
 class QWidget;
 
+// Opens a list file in a window of its own, which ends when it is closed.
+void open_list_window(const QString &file);
+
 // Holds the whole state of the program and does its work; the event loop calls its handlers.
 // Lives as a child of the main window, so it ends with it.
 class ChecklistApp : public QObject {
     Q_OBJECT
 
 public:
-    explicit ChecklistApp(QWidget *root);
+    // Keeps the list in `file`; the default is the working folder's checklist.json.
+    explicit ChecklistApp(QWidget *root, const QString &file = QStringLiteral("checklist.json"));
 
     void center_window(int width, int height);
     void center_popup(QWidget *popup, int width, int height);
@@ -44,6 +48,9 @@ public:
     void edit_item(std::uint64_t id, const QString &text);
     void move_item(std::uint64_t id, int row);
     void delete_all_items();
+    void uncheck_all();
+    void delete_checked();
+    void add_pasted(const QString &text);
 
     void undo();
     void redo();
@@ -54,6 +61,7 @@ public:
     void save_as_pdf();
     void save_as_jpg();
     void print_list();
+    void open_list();
 
     void save_items();
     void load_items();
@@ -68,6 +76,9 @@ private:
     QAction *add_action(const QString &text, const QList<QKeySequence> &keys);
     void step_through_history(bool back);
     void tell_deleted(const QString &what);
+    void tell_done(const QString &text);
+    void update_list_actions();
+    bool paste_many(QLineEdit *field);
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
     std::vector<ListItem> list_items() const;
@@ -95,6 +106,9 @@ private:
     QUndoStack *history = nullptr;
     QAction *undo_action = nullptr;
     QAction *redo_action = nullptr;
+    QAction *uncheck_all_action = nullptr;
+    QAction *delete_checked_action = nullptr;
+    QAction *open_list_action = nullptr;
     QAction *copy_list_action = nullptr;
     QAction *print_action = nullptr;
     QAction *keys_action = nullptr;

@@ -44,8 +44,6 @@ void ChecklistApp::delete_all_items()
 
 void ChecklistApp::tell_deleted(const QString &what)
 {
-    if (what.isEmpty())
-        return;
-    notice_bar->flash(QStringLiteral("Deleted %1.").arg(what), QStringLiteral("Undo"),
-                      [this] { undo(); });
+    if (!what.isEmpty())
+        tell_done(QStringLiteral("Deleted %1.").arg(what));
 }

@@ -39,6 +39,28 @@ void AddItemCommand::undo()
     taken = list.remove({*made});
 }
 
+AddItemsCommand::AddItemsCommand(Checklist &list, std::vector<NewItem> items)
+    : QUndoCommand(QStringLiteral("Add %1 items").arg(items.size()))
+    , list(list)
+    , items(std::move(items))
+{
+}
+
+void AddItemsCommand::redo()
+{
+    if (!made.empty()) {
+        list.restore(std::move(taken));
+        return;
+    }
+    for (const NewItem &item : items)
+        made.push_back(list.add(item.text, item.checked));
+}
+
+void AddItemsCommand::undo()
+{
+    taken = list.remove(made);
+}
+
 RemoveItemsCommand::RemoveItemsCommand(Checklist &list, std::vector<std::uint64_t> ids)
     : list(list)
     , ids(std::move(ids))
@@ -82,6 +104,28 @@ void SetCheckedCommand::redo()
 void SetCheckedCommand::undo()
 {
     list.set_checked(id, !checked);
+}
+
+SetCheckedItemsCommand::SetCheckedItemsCommand(Checklist &list, std::vector<std::uint64_t> ids,
+                                               bool checked)
+    : QUndoCommand((checked ? QStringLiteral("Tick %1 items") : QStringLiteral("Untick %1 items"))
+                       .arg(ids.size()))
+    , list(list)
+    , ids(std::move(ids))
+    , checked(checked)
+{
+}
+
+void SetCheckedItemsCommand::redo()
+{
+    for (const std::uint64_t id : ids)
+        list.set_checked(id, checked);
+}
+
+void SetCheckedItemsCommand::undo()
+{
+    for (const std::uint64_t id : ids)
+        list.set_checked(id, !checked);
 }
 
 EditCommand::EditCommand(Checklist &list, std::uint64_t id, const QString &text)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/checklist.h"
+#include "model/pasted_items.h"
 
 #include <QUndoCommand>
 
@@ -21,6 +22,20 @@ private:
     Checklist &list;
     const QString text;
     std::optional<std::uint64_t> made;
+    std::vector<PlacedItem> taken;
+};
+
+// Several items added as one step, as pasted.
+class AddItemsCommand : public QUndoCommand {
+public:
+    AddItemsCommand(Checklist &list, std::vector<NewItem> items);
+    void redo() override;
+    void undo() override;
+
+private:
+    Checklist &list;
+    const std::vector<NewItem> items;
+    std::vector<std::uint64_t> made;
     std::vector<PlacedItem> taken;
 };
 
@@ -48,6 +63,19 @@ public:
 private:
     Checklist &list;
     const std::uint64_t id;
+    const bool checked;
+};
+
+// Several items ticked or unticked as one step; undone, each gets back the tick it had.
+class SetCheckedItemsCommand : public QUndoCommand {
+public:
+    SetCheckedItemsCommand(Checklist &list, std::vector<std::uint64_t> ids, bool checked);
+    void redo() override;
+    void undo() override;
+
+private:
+    Checklist &list;
+    const std::vector<std::uint64_t> ids;
     const bool checked;
 };
 

@@ -54,6 +54,8 @@ Q_SIGNALS:
     void delete_clicked(std::uint64_t id);
     void edited(std::uint64_t id, const QString &text);
     void moved(std::uint64_t id, int row);
+    // The context menu is about to show the list's actions.
+    void menu_opening();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

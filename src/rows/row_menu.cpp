@@ -51,5 +51,6 @@ void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
         else
             menu->addSeparator();
     }
+    Q_EMIT menu_opening();
     menu->exec(event->globalPos());
 }

@@ -20,10 +20,14 @@ constexpr int settle_ms = 200;
 // How often a save reads again when other writers keep changing the file under it.
 constexpr int save_attempts = 10;
 
-const QStringList conflict_copy_patterns = {
-    QStringLiteral("checklist.sync-conflict-*.json"),
-    QStringLiteral("checklist (*conflicted copy*).json"),
-};
+// The names sync tools give their conflicting copies of the file.
+QStringList conflict_copy_patterns(const QFileInfo &file)
+{
+    const QString base = file.completeBaseName();
+    const QString suffix = file.suffix().isEmpty() ? QString() : u'.' + file.suffix();
+    return {base + QStringLiteral(".sync-conflict-*") + suffix,
+            base + QStringLiteral(" (*conflicted copy*)") + suffix};
+}
 
 QString free_backup_path(const QString &path)
 {
@@ -46,11 +50,11 @@ std::vector<ItemRecord> records_of(checklist_file::Decoded &decoded)
 
 } // namespace
 
-ChecklistStore::ChecklistStore(Checklist &list, QObject *parent)
+ChecklistStore::ChecklistStore(Checklist &list, const QString &path, QObject *parent)
     : QObject(parent)
     , list(list)
-    , path(QStringLiteral("checklist.json"))
-    , folder(QDir::currentPath())
+    , path(path)
+    , folder(QFileInfo(path).absolutePath())
 {
 }
 
@@ -261,7 +265,7 @@ void ChecklistStore::watch()
     settle = new QTimer(this);
     settle->setSingleShot(true);
     settle->setInterval(settle_ms);
-    const QString file = QDir(folder).filePath(path);
+    const QString file = QFileInfo(path).absoluteFilePath();
     const auto follow_file = [this, file] {
         if (QFileInfo::exists(file) && !watcher->files().contains(file))
             watcher->addPath(file);
@@ -283,8 +287,8 @@ void ChecklistStore::watch()
 // tool's and is never changed.
 void ChecklistStore::scan_conflict_copies()
 {
-    for (const QString &name :
-         QDir(folder).entryList(conflict_copy_patterns, QDir::Files | QDir::Hidden)) {
+    for (const QString &name : QDir(folder).entryList(conflict_copy_patterns(QFileInfo(path)),
+                                                      QDir::Files | QDir::Hidden)) {
         if (copies_seen.contains(name))
             continue;
         copies_seen.insert(name);

@@ -14,17 +14,18 @@ class QFileSystemWatcher;
 class QTimer;
 struct FileRead;
 
-// Keeps a list and its file, `checklist.json` in the working folder, the same: reads it at start,
-// writes every change, and follows what other writers (a second window, an editor, a sync tool)
-// do to it. A save first reads the file again; if someone else changed it, the list takes their
-// version and the unsaved changes are made again on top, so nobody's items are lost.
+// Keeps a list and its file (`checklist.json` in the working folder unless told) the same: reads it
+// at start, writes every change, and follows what other writers (a second window, an editor, a sync
+// tool) do to it. A save first reads the file again; if someone else changed it, the list takes
+// their version and the unsaved changes are made again on top, so nobody's items are lost.
 class ChecklistStore : public QObject {
     Q_OBJECT
 
 public:
     static constexpr qint64 default_cap = qint64(1) << 30;
 
-    explicit ChecklistStore(Checklist &list, QObject *parent = nullptr);
+    explicit ChecklistStore(Checklist &list, const QString &path = QStringLiteral("checklist.json"),
+                            QObject *parent = nullptr);
 
     const QString &file_name() const { return path; }
 

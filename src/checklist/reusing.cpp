@@ -1,0 +1,89 @@
+#include "checklist/checklist_app.h"
+#include "checklist/notice_bar.h"
+#include "model/list_commands.h"
+#include "rows/items_frame.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QUndoStack>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<std::uint64_t> checked_ids(const Checklist &list)
+{
+    std::vector<std::uint64_t> ids;
+    for (const ItemRecord &record : list.items())
+        if (record.checked)
+            ids.push_back(record.id);
+    return ids;
+}
+
+QString items_count(std::size_t count, const char *kind)
+{
+    return count == 1 ? QStringLiteral("1 %1item").arg(QLatin1StringView(kind))
+                      : QStringLiteral("%1 %2items").arg(count).arg(QLatin1StringView(kind));
+}
+
+} // namespace
+
+void ChecklistApp::uncheck_all()
+{
+    std::vector<std::uint64_t> ids = checked_ids(checklist);
+    if (ids.empty())
+        return;
+    const std::size_t count = ids.size();
+    history->push(new SetCheckedItemsCommand(checklist, std::move(ids), false));
+    items_frame->list_replaced();
+    save_items();
+    tell_done(QStringLiteral("Unchecked %1.").arg(items_count(count, "")));
+}
+
+void ChecklistApp::delete_checked()
+{
+    std::vector<std::uint64_t> ids = checked_ids(checklist);
+    if (ids.empty())
+        return;
+    const std::size_t count = ids.size();
+    history->push(new RemoveItemsCommand(checklist, std::move(ids)));
+    refresh_items();
+    save_items();
+    tell_done(QStringLiteral("Deleted %1.").arg(items_count(count, "checked ")));
+}
+
+// Text of several lines is a list: one item a line, added as one step.
+void ChecklistApp::add_pasted(const QString &text)
+{
+    std::vector<NewItem> items = pasted_items(text);
+    if (items.empty())
+        return;
+    const std::size_t count = items.size();
+    follow_entry = true;
+    history->push(new AddItemsCommand(checklist, std::move(items)));
+    items_frame->rows_changed(int(checklist.items().size() - count));
+    save_items();
+    tell_done(QStringLiteral("Added %1.").arg(items_count(count, "")));
+}
+
+// Pasting several lines into a field for a new item adds them all; the Add Item dialog then
+// closes as after "Add". Returns whether it did.
+bool ChecklistApp::paste_many(QLineEdit *field)
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!holds_many_items(text))
+        return false;
+    add_pasted(text);
+    if (field != click_entry)
+        field->window()->close();
+    return true;
+}
+
+void ChecklistApp::update_list_actions()
+{
+    const bool any_checked = std::ranges::any_of(
+        checklist.items(), [](const ItemRecord &record) { return record.checked; });
+    uncheck_all_action->setEnabled(any_checked);
+    delete_checked_action->setEnabled(any_checked);
+}
