@@ -21,3 +21,14 @@ inline QStringList file_texts(const QByteArray &bytes)
         texts << item.text + (item.checked ? QStringLiteral(" [x]") : QString());
     return texts;
 }
+
+// A file of these items; a text ending in " [x]" is ticked, as file_texts shows it.
+inline QByteArray file_with_ticks(const QStringList &shown)
+{
+    std::vector<checklist_file::StoredItem> items;
+    for (const QString &text : shown) {
+        const bool checked = text.endsWith(QStringLiteral(" [x]"));
+        items.push_back({items.size(), checked ? text.chopped(4) : text, checked});
+    }
+    return checklist_file::encode(items);
+}

@@ -86,6 +86,7 @@ inline void fail_on_warnings()
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
 #include <QLabel>
 #include <QMessageBox>
 
@@ -107,6 +108,15 @@ public:
     }
 
     ItemsFrame *frame() const { return child<ItemsFrame>("items_frame"); }
+
+    // The window's action of that name, as its menus and keys trigger it.
+    QAction *action(const QString &text) const
+    {
+        for (QAction *action : root->actions())
+            if (action->text() == text)
+                return action;
+        return nullptr;
+    }
 
     // The window as the one the user works in, which takes the keys and their shortcuts.
     bool activate() const

@@ -151,7 +151,8 @@ private Q_SLOTS:
         choose_from_menu(QString(), &entries);
         right_click(app, app.at<QLabel>(0, 1));
         const QString list_entries = QStringLiteral(
-            "Undo|Redo|-|Uncheck All|Delete Checked|-|Copy List|Print\u2026|-|Open List\u2026");
+            "Undo|Redo|-|Uncheck All|Delete Checked|Hide Checked|-|Find\u2026|Copy List|"
+            "Print\u2026|-|Open List\u2026|Forget Suggestions");
         QCOMPARE(
             entries,
             QStringLiteral("Edit|Move Up|Move Down|Delete|-|%1").arg(list_entries).split(u'|'));

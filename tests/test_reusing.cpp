@@ -15,25 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A file of these items; a text ending in " [x]" is ticked, as file_texts shows it.
-QByteArray file_with(const QStringList &shown)
-{
-    std::vector<checklist_file::StoredItem> items;
-    for (const QString &text : shown) {
-        const bool checked = text.endsWith(QStringLiteral(" [x]"));
-        items.push_back({items.size(), checked ? text.chopped(4) : text, checked});
-    }
-    return checklist_file::encode(items);
-}
-
-QAction *window_action(const RunningApp &app, const QString &text)
-{
-    for (QAction *action : app.root->actions())
-        if (action->text() == text)
-            return action;
-    return nullptr;
-}
-
 // The list's context menu as the user opens it, below the last row.
 QMenu *open_list_menu(const RunningApp &app)
 {
@@ -94,9 +75,9 @@ private Q_SLOTS:
         QFETCH(QStringList, after);
         QFETCH(QString, notice);
         const WorkingFolder folder;
-        folder.write(QStringLiteral("checklist.json"), file_with(start));
+        folder.write(QStringLiteral("checklist.json"), file_with_ticks(start));
         const RunningApp app;
-        QAction *action = window_action(app, step);
+        QAction *action = app.action(step);
         QVERIFY(action);
         QVERIFY(open_list_menu(app)->actions().contains(action));
         QVERIFY(action->isEnabled());
@@ -210,7 +191,7 @@ private Q_SLOTS:
             dialog->selectFile(folder.path(QStringLiteral("packing.json")));
             static_cast<QDialog *>(dialog)->accept();
         });
-        window_action(app, QStringLiteral("Open List\u2026"))->trigger();
+        app.action(QStringLiteral("Open List\u2026"))->trigger();
         QWidget *opened = nullptr;
         for (QWidget *window : QApplication::topLevelWidgets())
             if (window->isVisible() && window->windowTitle().startsWith(u"packing.json"))

@@ -2,6 +2,7 @@
 #include "checklist/keys_window.h"
 #include "checklist/notice_bar.h"
 #include "rows/items_frame.h"
+#include "storage/list_memory.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -43,6 +44,20 @@ void ChecklistApp::build_actions()
     delete_checked_action = add_action(QStringLiteral("Delete Checked"), {});
     connect(delete_checked_action, &QAction::triggered, this, &ChecklistApp::delete_checked);
     connect(items_frame, &ItemsFrame::menu_opening, this, &ChecklistApp::update_list_actions);
+    hide_checked_action =
+        add_action(QStringLiteral("Hide Checked"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    hide_checked_action->setCheckable(true);
+    connect(hide_checked_action, &QAction::toggled, this, [this](bool hide) {
+        items_frame->set_hide_checked(hide);
+        memory->set_hide_checked(hide);
+    });
+    hide_checked_action->setChecked(memory->hide_checked());
+    find_action =
+        add_action(QStringLiteral("Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find));
+    connect(find_action, &QAction::triggered, this, &ChecklistApp::open_find);
+    forget_suggestions_action = add_action(QStringLiteral("Forget Suggestions"), {});
+    connect(forget_suggestions_action, &QAction::triggered, this,
+            &ChecklistApp::forget_suggestions);
     copy_list_action = add_action(QStringLiteral("Copy List"), {});
     connect(copy_list_action, &QAction::triggered, this, &ChecklistApp::copy_list);
     print_action =
@@ -52,8 +67,9 @@ void ChecklistApp::build_actions()
                                   QKeySequence::keyBindings(QKeySequence::Open));
     connect(open_list_action, &QAction::triggered, this, &ChecklistApp::open_list);
     items_frame->set_list_actions({undo_action, redo_action, nullptr, uncheck_all_action,
-                                   delete_checked_action, nullptr, copy_list_action, print_action,
-                                   nullptr, open_list_action});
+                                   delete_checked_action, hide_checked_action, nullptr, find_action,
+                                   copy_list_action, print_action, nullptr, open_list_action,
+                                   forget_suggestions_action});
 
     // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
     to_entry_action =
@@ -147,6 +163,10 @@ void ChecklistApp::show_keys()
             {keys(undo_action->shortcuts()), QStringLiteral("Undo the last change")},
             {keys(redo_action->shortcuts()), QStringLiteral("Do it again")},
             {keys(print_action->shortcuts()), QStringLiteral("Print the list")},
+            {keys(find_action->shortcuts()),
+             QStringLiteral("Find items; Escape clears what is typed, a second Escape closes it")},
+            {keys(hide_checked_action->shortcuts()),
+             QStringLiteral("Hide checked items, or show them again")},
             {keys(open_list_action->shortcuts()),
              QStringLiteral("Open another list file in a new window")},
             {keys(QKeySequence::keyBindings(QKeySequence::Paste)),

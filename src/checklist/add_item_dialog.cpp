@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "storage/list_memory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -46,8 +47,10 @@ void ChecklistApp::on_confirm(QWidget *popup, QLineEdit *entry)
 {
     const QString text = entry->text();
     if (!text.isEmpty()) {
+        clear_find();
         create_item(text);
         save_items();
+        memory->remember({text});
     }
     // Deleted once the click that got here has been delivered.
     popup->close();

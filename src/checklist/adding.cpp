@@ -1,6 +1,7 @@
 #include "checklist/checklist_app.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
+#include "storage/list_memory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -47,9 +48,11 @@ void ChecklistApp::add_item()
         open_add_item_dialog();
         return;
     }
+    clear_find();
     follow_entry = true;
     create_item(text);
     save_items();
+    memory->remember({text});
     // Without the field's typing to undo, Ctrl+Z there takes back the add.
     click_entry->setText(QString());
     click_entry->setFocus();

@@ -3,13 +3,17 @@
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
 #include "storage/checklist_store.h"
+#include "storage/list_memory.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -72,14 +76,21 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     layout->addWidget(button_frame);
     layout->addSpacing(10);
     build_list_area();
+    build_find_bar();
+    layout->addWidget(find_bar);
     auto *list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(20, 20, 20, 20);
     list_margins->addWidget(items_scroll);
+    hidden_note = new QLabel(root);
+    hidden_note->setObjectName(QStringLiteral("hidden_note"));
+    hidden_note->hide();
+    list_margins->addWidget(hidden_note);
     layout->addLayout(list_margins, 1);
     notice_bar = new NoticeBar(root);
     layout->addWidget(notice_bar);
 
     store = new ChecklistStore(checklist, file, this);
+    memory = new ListMemory(file, this);
     connect(store, &ChecklistStore::told, this, &ChecklistApp::show_later);
     connect(store, &ChecklistStore::list_replaced, items_frame, &ItemsFrame::list_replaced);
     connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
@@ -92,6 +103,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
                        .arg(QDir::toNativeSeparators(file_info.absolutePath())));
 
     build_actions();
+    build_suggestions();
 }
 
 void ChecklistApp::build_button_bar()
@@ -166,6 +178,17 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
         static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
         if (auto *field = qobject_cast<QLineEdit *>(watched); field && paste_many(field))
             return true;
+    }
+    if (completer && watched == completer->popup() && take_suggestion(event))
+        return true;
+    // Escape in Find clears it, and a second Escape closes it.
+    if (watched == find_field && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        if (find_field->text().isEmpty())
+            close_find();
+        else
+            find_field->clear();
+        return true;
     }
     // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
     // otherwise the list's last change; likewise for redo.

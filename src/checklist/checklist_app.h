@@ -12,8 +12,10 @@
 
 class ChecklistStore;
 class ItemsFrame;
+class ListMemory;
 class NoticeBar;
 class QAction;
+class QCompleter;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -62,6 +64,9 @@ public:
     void save_as_jpg();
     void print_list();
     void open_list();
+    void open_find();
+    void close_find();
+    void forget_suggestions();
 
     void save_items();
     void load_items();
@@ -78,6 +83,12 @@ private:
     void tell_deleted(const QString &what);
     void tell_done(const QString &text);
     void update_list_actions();
+    void build_find_bar();
+    void tell_what_is_hidden();
+    void build_suggestions();
+    void suggest(const QString &typed);
+    bool take_suggestion(QEvent *event);
+    void clear_find();
     bool paste_many(QLineEdit *field);
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
@@ -96,12 +107,21 @@ private:
     QPushButton *delete_all_button = nullptr;
     QScrollArea *items_scroll = nullptr;
     ItemsFrame *items_frame = nullptr;
+    // Find: a field above the list that narrows it to the matching rows.
+    QWidget *find_bar = nullptr;
+    QLineEdit *find_field = nullptr;
+    QLabel *find_matches = nullptr;
+    // Under the list: how many checked items are out of view.
+    QLabel *hidden_note = nullptr;
     NoticeBar *notice_bar = nullptr;
     // The items and item_counter, and the file that keeps them.
     Checklist checklist;
     ChecklistStore *store = nullptr;
     QLineEdit *click_entry = nullptr;
     bool follow_entry = false;
+    // What this machine keeps of the list apart from its file, and the suggestions it makes.
+    ListMemory *memory = nullptr;
+    QCompleter *completer = nullptr;
     // This window's changes, to take back; the list's, not the entry field's typing.
     QUndoStack *history = nullptr;
     QAction *undo_action = nullptr;
@@ -109,6 +129,9 @@ private:
     QAction *uncheck_all_action = nullptr;
     QAction *delete_checked_action = nullptr;
     QAction *open_list_action = nullptr;
+    QAction *hide_checked_action = nullptr;
+    QAction *find_action = nullptr;
+    QAction *forget_suggestions_action = nullptr;
     QAction *copy_list_action = nullptr;
     QAction *print_action = nullptr;
     QAction *keys_action = nullptr;

@@ -2,6 +2,7 @@
 #include "checklist/notice_bar.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
+#include "storage/list_memory.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -60,10 +61,15 @@ void ChecklistApp::add_pasted(const QString &text)
     if (items.empty())
         return;
     const std::size_t count = items.size();
+    QStringList texts;
+    for (const NewItem &item : items)
+        texts << item.text;
+    clear_find();
     follow_entry = true;
     history->push(new AddItemsCommand(checklist, std::move(items)));
     items_frame->rows_changed(int(checklist.items().size() - count));
     save_items();
+    memory->remember(texts);
     tell_done(QStringLiteral("Added %1.").arg(items_count(count, "")));
 }
 

@@ -161,6 +161,7 @@ void Checklist::apply(const Change &change)
             ItemRecord &record = records[std::size_t(row)];
             record.text = change.text;
             record.label_size = record.wrapped = QSize();
+            record.folded.clear();
             record.stored.clear();
         }
         break;

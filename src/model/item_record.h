@@ -18,6 +18,7 @@ struct ItemRecord {
     bool relaid = false;
     QSize label_size; // the size its label asks for on one line; empty until measured
     QSize wrapped;    // the size of its label when wrapped to that width
+    QString folded;   // its text as Find compares it; empty until needed
     // The item's member name in the file as last read or written, or -1 while it has none there;
     // it finds the item again when another writer changed the file.
     std::int64_t stored_name = -1;

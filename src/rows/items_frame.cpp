@@ -25,6 +25,21 @@ namespace {
 // Rows given widgets above and below the view, so that a scroll by one row shows no gap.
 constexpr int spare_rows = 2;
 
+// How long a row ticked while checked ones are hidden stays in view.
+constexpr int linger_ms = 1000;
+
+// Text as Find compares it: without case or accents, so that "cafe" finds "Café".
+QString folded_for_find(const QString &text)
+{
+    const QString decomposed = text.normalized(QString::NormalizationForm_KD);
+    QString folded;
+    folded.reserve(decomposed.size());
+    for (const QChar c : decomposed)
+        if (c.category() != QChar::Mark_NonSpacing)
+            folded += c;
+    return folded.toCaseFolded();
+}
+
 // The size a grid layout gives a widget's cell.
 QSize layout_hint(const QWidget *widget)
 {
@@ -107,8 +122,10 @@ void ItemsFrame::rows_changed(int first_row)
         const QFont font = this->font();
         for (std::size_t row = std::size_t(first_row); row < items.size(); ++row) {
             ItemRecord &record = items[row];
-            const int height = std::max({check_box_size.height(), label_height(record, font),
-                                         trash_sizes[record.relaid].height()});
+            const int height = !is_shown(int(row))
+                                   ? 0
+                                   : std::max({check_box_size.height(), label_height(record, font),
+                                               trash_sizes[record.relaid].height()});
             row_tops[row + 1] = row_tops[row] + height;
         }
         updateGeometry();
@@ -118,6 +135,73 @@ void ItemsFrame::rows_changed(int first_row)
         QApplication::sendEvent(scroll, &layout_request);
     }
     place_rows();
+    count_shown();
+}
+
+bool ItemsFrame::is_shown(int row) const
+{
+    ItemRecord &record = items[std::size_t(row)];
+    if (hide_checked && record.checked && !lingering.contains(record.id))
+        return false;
+    if (filter.isEmpty())
+        return true;
+    if (record.folded.isEmpty())
+        record.folded = folded_for_find(record.text);
+    return record.folded.contains(filter);
+}
+
+int ItemsFrame::shown_row(int row, int step) const
+{
+    const int rows = int(items.size());
+    for (row += step; row >= 0 && row < rows; row += step)
+        if (is_shown(row))
+            return row;
+    return row < 0 ? -1 : rows;
+}
+
+void ItemsFrame::count_shown()
+{
+    int hidden = 0, shown = 0;
+    if (hide_checked || !filter.isEmpty()) {
+        for (int row = 0; row < int(items.size()); ++row) {
+            const ItemRecord &record = items[std::size_t(row)];
+            if (hide_checked && record.checked && !lingering.contains(record.id))
+                ++hidden;
+            // A row out of view takes no room.
+            if (row_tops[std::size_t(row) + 1] != row_tops[std::size_t(row)])
+                ++shown;
+        }
+    }
+    hidden_checked_count = hidden;
+    match_count = shown;
+    Q_EMIT shown_changed();
+}
+
+void ItemsFrame::set_hide_checked(bool hide)
+{
+    if (hide == hide_checked)
+        return;
+    hide_checked = hide;
+    lingering.clear();
+    rows_changed(0);
+}
+
+void ItemsFrame::set_filter(const QString &text)
+{
+    const QString folded = folded_for_find(text);
+    if (folded == filter)
+        return;
+    filter = folded;
+    rows_changed(0);
+}
+
+void ItemsFrame::linger(std::uint64_t id)
+{
+    lingering.insert(id);
+    QTimer::singleShot(linger_ms, this, [this, id] {
+        if (lingering.erase(id))
+            rows_changed(0);
+    });
 }
 
 QSize ItemsFrame::one_line(const ItemRecord &record) const
@@ -255,6 +339,8 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
 
     // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
     connect(widgets->check_box, &QCheckBox::toggled, this, [this, widgets](bool checked) {
+        if (checked && hide_checked)
+            linger(widgets->id);
         Q_EMIT toggled(widgets->id, checked, widgets->label);
     });
     connect(widgets->trash_button, &QPushButton::clicked, this,
@@ -305,6 +391,8 @@ void ItemsFrame::place_rows()
         const int row = list.row_of(editing);
         if (row < 0)
             finish_edit(false);
+        else if (!is_shown(row))
+            finish_edit(true);
         else
             editor->setGeometry(cell_rect(row, text_column));
     }
@@ -323,7 +411,7 @@ void ItemsFrame::place_rows()
     if (pressed && pressed_row < 0)
         end_drag(false);
     const auto wanted = [&](int row) {
-        return row >= 0 &&
+        return row >= 0 && is_shown(row) &&
                ((row >= first && row <= last) || row == focused_row || row == pressed_row);
     };
 
@@ -342,7 +430,7 @@ void ItemsFrame::place_rows()
     if (focused && !focused->bound)
         entry->setFocus();
     for (int row = first; row <= last; ++row) {
-        if (widgets_of_row(row))
+        if (widgets_of_row(row) || !is_shown(row))
             continue;
         RowWidgets *widgets = free.empty() ? make_row_widgets() : free.back();
         if (!free.empty())
@@ -433,23 +521,24 @@ bool ItemsFrame::focusNextPrevChild(bool next)
     QWidget *outside = nullptr;
     if (row < 0)
         return QWidget::focusNextPrevChild(next);
+    const int above = shown_row(row, -1);
     if (row == rows) {
-        if (next || rows == 0)
+        if (next || above < 0)
             outside = neighbour_outside(next);
         else
-            focus_cell(rows - 1, trash_column, reason);
+            focus_cell(above, trash_column, reason);
     } else if (next) {
         if (column == box_column)
             focus_cell(row, trash_column, reason);
-        else if (row + 1 < rows)
-            focus_cell(row + 1, box_column, reason);
+        else if (const int below = shown_row(row, 1); below < rows)
+            focus_cell(below, box_column, reason);
         else
             focus_cell(rows, text_column, reason);
     } else {
         if (column == trash_column)
             focus_cell(row, box_column, reason);
-        else if (row > 0)
-            focus_cell(row - 1, trash_column, reason);
+        else if (above >= 0)
+            focus_cell(above, trash_column, reason);
         else
             outside = neighbour_outside(next);
     }
@@ -474,8 +563,8 @@ QWidget *ItemsFrame::neighbour_outside(bool next) const
 void ItemsFrame::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (event->reason() == Qt::TabFocusReason)
-        focus_cell(0, items.empty() ? text_column : box_column, event->reason());
+    if (const int first = shown_row(-1, 1); event->reason() == Qt::TabFocusReason)
+        focus_cell(first, first == int(items.size()) ? text_column : box_column, event->reason());
     else
         entry->setFocus(event->reason());
 }
@@ -510,8 +599,8 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
         }
         if (key && key->modifiers() == Qt::AltModifier &&
             (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down)) {
-            const int row = list.row_of(widgets->id);
-            const int to = row + (key->key() == Qt::Key_Up ? -1 : 1);
+            // Among the rows in view; those out of view keep their places.
+            const int to = shown_row(list.row_of(widgets->id), key->key() == Qt::Key_Up ? -1 : 1);
             if (to >= 0 && std::size_t(to) < items.size())
                 move_row(widgets->id, to);
             return true;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -46,6 +47,14 @@ public:
     QWidget *cell_widget(int row, int column) const;
     std::pair<int, int> cell_of(const QWidget *widget) const;
 
+    // Which rows are in view: all, or not the checked ones, and only those whose text holds
+    // `text`, whatever its case and accents. Rows out of view keep their place in the list.
+    void set_hide_checked(bool hide);
+    void set_filter(const QString &text);
+    bool filtering() const { return !filter.isEmpty(); }
+    int hidden_checked() const { return hidden_checked_count; }
+    int matches() const { return match_count; }
+
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
@@ -56,6 +65,8 @@ Q_SIGNALS:
     void moved(std::uint64_t id, int row);
     // The context menu is about to show the list's actions.
     void menu_opening();
+    // Rows went out of view or came back.
+    void shown_changed();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -80,6 +91,12 @@ private:
         std::array<QWidget *, 3> cells() const;
     };
 
+    bool is_shown(int row) const;
+    // The next row in view from `row` on in that direction, or -1 above the first, or the
+    // number of rows below the last.
+    int shown_row(int row, int step) const;
+    void linger(std::uint64_t id);
+    void count_shown();
     void measure_fixed_sizes();
     int measure_labels();
     QSize one_line(const ItemRecord &record) const;
@@ -124,6 +141,13 @@ private:
     bool dragging = false;
     int drop_row = -1; // the gap above this row, where the line shows
     QWidget *drop_line = nullptr;
+
+    bool hide_checked = false;
+    QString filter; // folded
+    // Rows ticked while checked ones are hidden, kept in view a moment so that a mis-click shows.
+    std::unordered_set<std::uint64_t> lingering;
+    int hidden_checked_count = 0;
+    int match_count = 0;
 
     // Rows' tops from the frame's top, with one more entry for the entry field's row.
     std::vector<int> row_tops{0};

@@ -24,7 +24,8 @@ bool ItemsFrame::drag_event(const RowWidgets &widgets, QEvent *event)
     const auto *mouse = static_cast<QMouseEvent *>(event);
     const QPoint at = mouse->globalPosition().toPoint();
     if (type == QEvent::MouseButtonPress) {
-        if (mouse->button() != Qt::LeftButton)
+        // Among the matches of a Find, where a row lands next to rows out of view is a guess.
+        if (mouse->button() != Qt::LeftButton || filtering())
             return false;
         pressed = widgets.id;
         press_point = at;

@@ -20,10 +20,14 @@ void ItemsFrame::build_menu()
         row_actions << action;
     };
     add(QStringLiteral("Edit"), Qt::Key_F2, [this](int row) { start_edit(row); });
-    add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up,
-        [this](int row) { move_row(menu_item, row - 1); });
-    add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down,
-        [this](int row) { move_row(menu_item, row + 1); });
+    add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up, [this](int row) {
+        if (const int to = shown_row(row, -1); to >= 0)
+            move_row(menu_item, to);
+    });
+    add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down, [this](int row) {
+        if (const int to = shown_row(row, 1); to < int(items.size()))
+            move_row(menu_item, to);
+    });
     add(QStringLiteral("Delete"), QKeySequence::Delete,
         [this](int) { Q_EMIT delete_clicked(menu_item); });
 }
@@ -40,8 +44,8 @@ void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
     menu->clear();
     if (row >= 0 && std::size_t(row) < items.size()) {
         menu_item = items[std::size_t(row)].id;
-        row_actions[1]->setEnabled(row > 0);
-        row_actions[2]->setEnabled(std::size_t(row) + 1 < items.size());
+        row_actions[1]->setEnabled(shown_row(row, -1) >= 0);
+        row_actions[2]->setEnabled(shown_row(row, 1) < int(items.size()));
         menu->addActions(row_actions);
         menu->addSeparator();
     }

@@ -13,7 +13,7 @@ printf '%s' '{"0": {"text": "Milk", "checked": true}, "1": {"text": "Eggs", "che
 
 display=:$((200 + RANDOM % 500))
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >"$work/log" 2>&1 &
-export DISPLAY=$display XDG_RUNTIME_DIR=$work
+export DISPLAY=$display XDG_RUNTIME_DIR=$work XDG_DATA_HOME=$work
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 # A window manager gives the keyboard to a new window and back to the main one, as on a desktop.
 openbox >>"$work/log" 2>&1 &

@@ -1,0 +1,62 @@
+#include "checklist/checklist_app.h"
+#include "rows/items_frame.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+
+void ChecklistApp::build_find_bar()
+{
+    find_bar = new QWidget(root);
+    find_bar->setObjectName(QStringLiteral("find_bar"));
+    auto *layout = new QHBoxLayout(find_bar);
+    layout->setContentsMargins(20, 0, 20, 0);
+    find_field = new QLineEdit(find_bar);
+    find_field->setObjectName(QStringLiteral("find_field"));
+    find_field->setAccessibleName(QStringLiteral("Find"));
+    find_field->setPlaceholderText(QStringLiteral("Find"));
+    find_field->setClearButtonEnabled(true);
+    find_field->installEventFilter(this);
+    find_matches = new QLabel(find_bar);
+    find_matches->setObjectName(QStringLiteral("find_matches"));
+    layout->addWidget(find_field, 1);
+    layout->addWidget(find_matches);
+    find_bar->hide();
+
+    connect(find_field, &QLineEdit::textChanged, items_frame, &ItemsFrame::set_filter);
+    connect(items_frame, &ItemsFrame::shown_changed, this, &ChecklistApp::tell_what_is_hidden);
+}
+
+void ChecklistApp::open_find()
+{
+    find_bar->show();
+    find_field->setFocus(Qt::ShortcutFocusReason);
+    find_field->selectAll();
+}
+
+void ChecklistApp::close_find()
+{
+    find_field->clear();
+    find_bar->hide();
+    click_entry->setFocus(Qt::OtherFocusReason);
+}
+
+// A new item is to be seen, so adding one shows the whole list again.
+void ChecklistApp::clear_find()
+{
+    if (items_frame->filtering())
+        find_field->clear();
+}
+
+void ChecklistApp::tell_what_is_hidden()
+{
+    const int hidden = items_frame->hidden_checked();
+    hidden_note->setText(hidden == 1 ? QStringLiteral("1 checked item hidden")
+                                     : QStringLiteral("%1 checked items hidden").arg(hidden));
+    hidden_note->setVisible(hidden > 0);
+    const int matches = items_frame->matches();
+    find_matches->setText(!items_frame->filtering() ? QString()
+                          : matches == 0            ? QStringLiteral("No matches")
+                          : matches == 1            ? QStringLiteral("1 match")
+                                                    : QStringLiteral("%1 matches").arg(matches));
+}
