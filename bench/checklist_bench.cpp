@@ -12,9 +12,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
@@ -306,6 +308,122 @@ void resize_rewraps(benchmark::State &state)
 }
 BENCHMARK(resize_rewraps)->Arg(10000)->Unit(benchmark::kMillisecond);
 
+// The window's action of that name, as its menu or key triggers it.
+QAction *window_action(const Running &app, const QString &text)
+{
+    for (QAction *action : app.root->actions())
+        if (action->text() == text)
+            return action;
+    return nullptr;
+}
+
+// A long list once the window has measured every row while idle.
+void settle(const Running &)
+{
+    for (int round = 0; round < 100; ++round)
+        QCoreApplication::processEvents();
+}
+
+// Each keystroke in Find, to the repainted view: one more character, then one less.
+void find_keystroke(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    settle(app);
+    auto *field = app.child<QLineEdit>("find_field");
+    window_action(app, QStringLiteral("Find\u2026"))->trigger();
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        field->setText(longer ? QStringLiteral("number 7") : QStringLiteral("number "));
+        app.root->repaint();
+    }
+}
+BENCHMARK(find_keystroke)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void hide_checked(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    settle(app);
+    QAction *hide = window_action(app, QStringLiteral("Hide Checked"));
+    for (auto _ : state) {
+        hide->toggle();
+        app.root->repaint();
+    }
+    hide->setChecked(false);
+}
+BENCHMARK(hide_checked)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// A step on the checked items, taken back untimed before the next.
+void step_on_checked(benchmark::State &state, const QString &step)
+{
+    const Running app(int(state.range(0)));
+    QAction *action = window_action(app, step);
+    QAction *undo = undo_action(app);
+    for (auto _ : state) {
+        action->trigger();
+        state.PauseTiming();
+        undo->trigger();
+        state.ResumeTiming();
+    }
+}
+
+void uncheck_all(benchmark::State &state)
+{
+    step_on_checked(state, QStringLiteral("Uncheck All"));
+}
+BENCHMARK(uncheck_all)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void delete_checked(benchmark::State &state)
+{
+    step_on_checked(state, QStringLiteral("Delete Checked"));
+}
+BENCHMARK(delete_checked)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Every third item goes back to its own place among the others.
+void undo_delete_checked(benchmark::State &state)
+{
+    undo_step(state, [](const Running &app) {
+        window_action(app, QStringLiteral("Delete Checked"))->trigger();
+    });
+}
+BENCHMARK(undo_delete_checked)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// Lines pasted into the new-item field of a list of 10,000 items, taken back untimed.
+void paste_lines(benchmark::State &state)
+{
+    const Running app(10000);
+    QStringList lines;
+    for (int n = 0; n < state.range(0); ++n)
+        lines << QStringLiteral("- Pasted item %1").arg(n);
+    const QString text = lines.join(u'\n');
+    auto *entry = app.child<QLineEdit>("click_entry");
+    QAction *undo = undo_action(app);
+    for (auto _ : state) {
+        QGuiApplication::clipboard()->setText(text);
+        QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier);
+        QApplication::sendEvent(entry, &paste);
+        state.PauseTiming();
+        undo->trigger();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(paste_lines)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// A keystroke in the new-item field with a thousand earlier texts to suggest from.
+void suggest_keystroke(benchmark::State &state)
+{
+    const Running app(int(state.range(0)));
+    auto *entry = app.child<QLineEdit>("click_entry");
+    bool longer = false;
+    for (auto _ : state) {
+        longer = !longer;
+        const QString typed = longer ? QStringLiteral("num") : QStringLiteral("nu");
+        entry->setText(typed);
+        Q_EMIT entry->textEdited(typed);
+    }
+}
+BENCHMARK(suggest_keystroke)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
 void floor_read_file(benchmark::State &state)
 {
     const Folder folder(int(state.range(0)));
@@ -399,6 +517,9 @@ BENCHMARK(mail)->Arg(10000)->Unit(benchmark::kMillisecond);
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // What the program keeps per list on this machine goes to a folder of its own.
+    const QTemporaryDir data_home;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data_home.path()));
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -19,6 +19,10 @@ Change change_of(Change::Kind kind, std::uint64_t id = 0)
 
 int Checklist::row_of(std::uint64_t id) const
 {
+    // Loading and adding at the end give each item its row as id, so until an item is removed or
+    // moved, a long list needs no lookup table.
+    if (id < records.size() && records[std::size_t(id)].id == id)
+        return int(id);
     if (rows_stale) {
         rows.clear();
         rows.reserve(records.size());
@@ -161,7 +165,6 @@ void Checklist::apply(const Change &change)
             ItemRecord &record = records[std::size_t(row)];
             record.text = change.text;
             record.label_size = record.wrapped = QSize();
-            record.folded.clear();
             record.stored.clear();
         }
         break;
@@ -191,37 +194,64 @@ void Checklist::apply(const Change &change)
 
 // Items that stood one after another go back in one insertion, so that putting back ten
 // thousand items costs one pass over the list rather than one each.
+// Puts the items back in one pass over the list, so that undoing the deletion of every other item
+// of a long list costs no more than undoing Delete All. Items that stood together go back as a
+// run, after the item they followed, or at their old row where that item is gone.
 void Checklist::restore_items(const std::vector<PlacedItem> &placed)
 {
+    struct Run {
+        std::size_t before = 0; // the row of the list as it is now that the run goes in front of
+        std::vector<ItemRecord> records;
+    };
+    std::vector<Run> runs;
+    std::size_t restored = 0;
     std::size_t at = 0;
     while (at < placed.size()) {
-        std::vector<ItemRecord> run;
+        Run run;
+        const Place &place = placed[at].place;
+        if (!place.after)
+            run.before = 0;
+        else if (const int row = row_of(*place.after); row >= 0)
+            run.before = std::size_t(row) + 1;
+        else
+            run.before = std::min(place.row - std::min(place.row, restored), records.size());
         std::size_t end = at;
         for (; end < placed.size(); ++end) {
             if (end > at && placed[end].place.after != placed[end - 1].record.id)
                 break;
             if (row_of(placed[end].record.id) >= 0)
                 continue;
-            ItemRecord &record = run.emplace_back(placed[end].record);
+            ItemRecord &record = run.records.emplace_back(placed[end].record);
             record.index = counter++;
             record.stored_name = -1;
         }
-        const std::size_t row = row_for(placed[at].place);
-        const bool at_end = row == records.size();
-        // Rows put back among others are spaced as those are, which a deletion re-laid.
-        if (const std::size_t beside = row > 0 ? row - 1 : row; beside < records.size())
-            for (ItemRecord &record : run)
-                record.relaid = records[beside].relaid;
-        records.insert(records.begin() + std::ptrdiff_t(row), std::make_move_iterator(run.begin()),
-                       std::make_move_iterator(run.end()));
-        if (at_end && !rows_stale) {
-            for (std::size_t added = row; added < records.size(); ++added)
-                rows.emplace(records[added].id, int(added));
-        } else {
-            rows_stale = true;
-        }
+        restored += run.records.size();
+        if (!run.records.empty())
+            runs.push_back(std::move(run));
         at = end;
     }
+    if (runs.empty())
+        return;
+    std::ranges::stable_sort(runs, {}, &Run::before);
+
+    std::vector<ItemRecord> merged;
+    merged.reserve(records.size() + restored);
+    auto run = runs.begin();
+    for (std::size_t row = 0; row <= records.size(); ++row) {
+        for (; run != runs.end() && run->before == row; ++run) {
+            // Rows put back among others are spaced as those are, which a deletion re-laid.
+            const std::size_t beside = row > 0 ? row - 1 : row;
+            for (ItemRecord &record : run->records) {
+                if (beside < records.size())
+                    record.relaid = records[beside].relaid;
+                merged.push_back(std::move(record));
+            }
+        }
+        if (row < records.size())
+            merged.push_back(std::move(records[row]));
+    }
+    records = std::move(merged);
+    rows_stale = true;
     keep_indexes_rising();
 }
 

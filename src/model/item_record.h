@@ -16,15 +16,14 @@ struct ItemRecord {
     bool checked = false;
     // Rows that were laid out again after a deletion keep wider spacing around their delete button.
     bool relaid = false;
-    QSize label_size; // the size its label asks for on one line; empty until measured
-    QSize wrapped;    // the size of its label when wrapped to that width
-    QString folded;   // its text as Find compares it; empty until needed
+    bool stored_checked = false; // the tick `stored` was encoded with
+    QSize label_size;            // the size its label asks for on one line; empty until measured
+    QSize wrapped;               // the size of its label when wrapped to that width
     // The item's member name in the file as last read or written, or -1 while it has none there;
     // it finds the item again when another writer changed the file.
     std::int64_t stored_name = -1;
-    // The item's member of the checklist file from the last save, and the tick and the index it
-    // was encoded with.
+    // The item's member of the checklist file from the last save, and the index it was encoded
+    // with.
     QByteArray stored;
-    bool stored_checked = false;
     std::uint64_t stored_index = 0;
 };

@@ -40,6 +40,11 @@ QString folded_for_find(const QString &text)
     return folded.toCaseFolded();
 }
 
+bool is_ascii(const QString &text)
+{
+    return std::ranges::all_of(text, [](QChar c) { return c.unicode() < 0x80; });
+}
+
 // The size a grid layout gives a widget's cell.
 QSize layout_hint(const QWidget *widget)
 {
@@ -140,14 +145,17 @@ void ItemsFrame::rows_changed(int first_row)
 
 bool ItemsFrame::is_shown(int row) const
 {
-    ItemRecord &record = items[std::size_t(row)];
+    const ItemRecord &record = items[std::size_t(row)];
     if (hide_checked && record.checked && !lingering.contains(record.id))
         return false;
     if (filter.isEmpty())
         return true;
-    if (record.folded.isEmpty())
-        record.folded = folded_for_find(record.text);
-    return record.folded.contains(filter);
+    if (is_ascii(record.text))
+        return record.text.contains(filter, Qt::CaseInsensitive);
+    auto folded = folded_texts.find(record.id);
+    if (folded == folded_texts.end())
+        folded = folded_texts.emplace(record.id, folded_for_find(record.text)).first;
+    return folded->second.contains(filter);
 }
 
 int ItemsFrame::shown_row(int row, int step) const
@@ -192,6 +200,8 @@ void ItemsFrame::set_filter(const QString &text)
     if (folded == filter)
         return;
     filter = folded;
+    if (filter.isEmpty())
+        folded_texts.clear();
     rows_changed(0);
 }
 
@@ -279,6 +289,7 @@ void ItemsFrame::forget_rows()
 
 void ItemsFrame::list_replaced()
 {
+    folded_texts.clear();
     for (const auto &widgets : row_widgets) {
         const int row = widgets->bound ? list.row_of(widgets->id) : -1;
         if (row >= 0)

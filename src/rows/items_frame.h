@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -144,6 +145,9 @@ private:
 
     bool hide_checked = false;
     QString filter; // folded
+    // Texts Find has folded, by id: texts in plain ASCII need no folding, others keep theirs
+    // while Find is open and the list stays as it is.
+    mutable std::unordered_map<std::uint64_t, QString> folded_texts;
     // Rows ticked while checked ones are hidden, kept in view a moment so that a mis-click shows.
     std::unordered_set<std::uint64_t> lingering;
     int hidden_checked_count = 0;

@@ -50,6 +50,13 @@ std::vector<ItemRecord> records_of(checklist_file::Decoded &decoded)
 
 } // namespace
 
+ChecklistStore::Fingerprint::Fingerprint(const QByteArray &bytes, bool exists)
+    : size(exists ? bytes.size() : -1)
+    , hashes{qHash(QByteArrayView(bytes), 0x9e3779b97f4a7c15),
+             qHash(QByteArrayView(bytes), 0x2545f4914f6cdd1d)}
+{
+}
+
 ChecklistStore::ChecklistStore(Checklist &list, const QString &path, QObject *parent)
     : QObject(parent)
     , list(list)
@@ -101,7 +108,7 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
     case FileRead::State::read:
         break;
     }
-    if (known_exists && read.bytes == known_bytes)
+    if (Fingerprint(read.bytes, true) == known)
         return false;
     checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
     if (reading == Reading::reload && !decoded.problems.isEmpty() && read.bytes != doubtful) {
@@ -111,8 +118,7 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
         return false;
     }
     doubtful.clear();
-    known_exists = true;
-    known_bytes = read.bytes;
+    known = Fingerprint(read.bytes, true);
     bool changed = true;
     if (at_start)
         list.load(records_of(decoded), decoded.next_index);
@@ -246,8 +252,7 @@ QString ChecklistStore::save()
         if (withheld)
             continue;
         list.mark_saved();
-        known_exists = true;
-        known_bytes = bytes;
+        known = Fingerprint(bytes, true);
         return {};
     }
     return QStringLiteral("Other programs kept changing %1 while it was saved.").arg(path);

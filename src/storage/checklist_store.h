@@ -76,10 +76,17 @@ private:
     qint64 cap = default_cap;
     std::function<void()> before_replace;
 
-    // The file as this list last read or wrote it; a save that finds anything else merges. Kept
-    // whole: comparing is ten times faster than hashing, and the bytes were in memory anyway.
-    bool known_exists = false;
-    QByteArray known_bytes;
+    // The file as this list last read or wrote it, by size and two 64-bit hashes; a save that
+    // finds anything else merges. Hashing 100,000 items takes under a millisecond, and keeping
+    // the bytes themselves took 8 MB.
+    struct Fingerprint {
+        qsizetype size = -1;
+        std::size_t hashes[2] = {};
+
+        explicit Fingerprint(const QByteArray &bytes = {}, bool exists = false);
+        bool operator==(const Fingerprint &) const = default;
+    };
+    Fingerprint known;
     // A damaged file that is not read as a whole is kept before anything replaces it.
     Aside aside = Aside::none;
     QByteArray original;

@@ -16,6 +16,9 @@ from gi.repository import Atspi, GLib
 
 KEY_DOWN, KEY_TAB, KEY_ESCAPE, KEY_RETURN = 0xFF54, 0xFF09, 0xFF1B, 0xFF0D
 KEY_MENU, KEY_F1, KEY_DELETE, KEY_SPACE = 0xFF67, 0xFFBE, 0xFFFF, 0x20
+KEY_F = 0x66
+# The Control key's code on the virtual display's keyboard, held for Ctrl+key.
+CONTROL_KEYCODE = 37
 
 # What gained the focus, as (role, name), in order.
 announced = []
@@ -96,11 +99,15 @@ def wait_for(what, test, seconds=15):
     sys.exit(f"{what} did not happen")
 
 
-def press(key, times=1):
+def press(key, times=1, control=False):
     """Presses a key, and waits a while for what it brings to be announced."""
     for _ in range(times):
         before = len(announced)
+        if control:
+            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
         pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+        if control:
+            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
         deadline = time.time() + 2
         while len(announced) == before and time.time() < deadline:
             yield 0.05
@@ -142,7 +149,7 @@ def check_menu(what, opening, expected):
 def heard_in_window(app, start, key, tabs, close_key):
     yield from focus(app, *start)
     announced.clear()
-    yield from press(key)
+    yield from press(*key) if isinstance(key, tuple) else press(key)
     yield from press(KEY_TAB, tabs)
     heard = list(announced)
     yield from press(close_key)
@@ -223,7 +230,9 @@ def check(app):
 
     yield from check_menu("row's menu", row_menu,
                           ["Edit", "Move Down", "Delete", "Copy List", "Print\u2026"])
-    yield from check_menu("list's menu", list_menu, ["Copy List", "Print\u2026"])
+    yield from check_menu("list's menu", list_menu,
+                          ["Uncheck All", "Delete Checked", "Hide Checked", "Find\u2026",
+                           "Copy List", "Print\u2026", "Open List\u2026", "Forget Suggestions"])
 
     yield from check_window(app, "keys window", milk, KEY_F1, 1, KEY_ESCAPE,
                             [("tree", "Keys"), ("push button", "Close")])
@@ -232,6 +241,9 @@ def check(app):
                             KEY_SPACE, [("text", "Enter a new item:"), ("push button", "Add")])
     yield from check_window(app, "question box", milk, KEY_DELETE, 2, KEY_ESCAPE,
                             [("push button", "Yes"), ("push button", "No")])
+    # Find is a field above the list; Escape with nothing typed closes it.
+    yield from check_window(app, "Find field", milk, (KEY_F, 1, True), 0, KEY_ESCAPE,
+                            [("text", "Find")])
     if texts() != ["Milk", "Eggs"]:
         sys.exit(f"the dialogs changed the list: {texts()}")
     print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved; "
