@@ -1,5 +1,4 @@
 #include "checklist/checklist_app.h"
-#include "checklist/notice_bar.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
 #include "storage/list_memory.h"
