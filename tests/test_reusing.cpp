@@ -31,11 +31,15 @@ QMenu *open_list_menu(const RunningApp &app)
     return shown;
 }
 
-void paste(QLineEdit *field, const QString &text)
+// Pastes by the keys, or as the field's context menu does.
+void paste(QLineEdit *field, const QString &text, bool by_keys = true)
 {
     QGuiApplication::clipboard()->setText(text);
     field->setFocus();
-    QTest::keySequence(field, QKeySequence::Paste);
+    if (by_keys)
+        QTest::keySequence(field, QKeySequence::Paste);
+    else
+        field->paste();
 }
 
 } // namespace
@@ -156,7 +160,7 @@ private Q_SLOTS:
         QTest::mouseClick(app.child<QPushButton>("add_button"), Qt::LeftButton);
         QWidget *dialog = app.child<QWidget>("add_item_dialog");
         QVERIFY(dialog);
-        paste(dialog->findChild<QLineEdit *>(), QStringLiteral("Rice\nSalt"));
+        paste(dialog->findChild<QLineEdit *>(), QStringLiteral("Rice\nSalt"), false);
         QCOMPARE(file_texts(folder.read()), (QStringList{u"Bread"_s, u"Rice"_s, u"Salt"_s}));
         QTRY_VERIFY(!app.child<QWidget>("add_item_dialog"));
     }

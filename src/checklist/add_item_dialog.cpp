@@ -24,7 +24,8 @@ void ChecklistApp::open_add_item_dialog()
 
     auto *entry = new QLineEdit(popup);
     label->setBuddy(entry); // which names the field to a screen reader
-    entry->installEventFilter(this);
+    connect(entry, &QLineEdit::textEdited, this,
+            [this, entry](const QString &text) { take_list(entry, text); });
     entry->setFixedWidth(entry->fontMetrics().averageCharWidth() * 30 + 8);
     layout->addSpacing(10);
     layout->addWidget(entry, 0, Qt::AlignHCenter);

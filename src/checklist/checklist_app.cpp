@@ -174,11 +174,6 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
-    if (event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
-        if (auto *field = qobject_cast<QLineEdit *>(watched); field && paste_many(field))
-            return true;
-    }
     if (completer && watched == completer->popup() && take_suggestion(event))
         return true;
     // Escape in Find clears it, and a second Escape closes it.

@@ -89,7 +89,7 @@ private:
     void suggest(const QString &typed);
     bool take_suggestion(QEvent *event);
     void clear_find();
-    bool paste_many(QLineEdit *field);
+    bool take_list(QLineEdit *field, const QString &text);
     QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
     std::vector<ListItem> list_items() const;

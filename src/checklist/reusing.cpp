@@ -3,8 +3,6 @@
 #include "rows/items_frame.h"
 #include "storage/list_memory.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QUndoStack>
 
@@ -72,13 +70,14 @@ void ChecklistApp::add_pasted(const QString &text)
     tell_done(QStringLiteral("Added %1.").arg(items_count(count, "")));
 }
 
-// Pasting several lines into a field for a new item adds them all; the Add Item dialog then
-// closes as after "Add". Returns whether it did.
-bool ChecklistApp::paste_many(QLineEdit *field)
+// Lines in a field for a new item came from a paste or a drop: they are a list, added one item a
+// line as one step, and the Add Item dialog then closes as after "Add". Returns whether they were.
+bool ChecklistApp::take_list(QLineEdit *field, const QString &text)
 {
-    const QString text = QGuiApplication::clipboard()->text();
     if (!holds_many_items(text))
         return false;
+    // Which also leaves the field no typing to undo, so that Ctrl+Z takes back the whole list.
+    field->setText(QString());
     add_pasted(text);
     if (field != click_entry)
         field->window()->close();

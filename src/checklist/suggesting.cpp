@@ -39,7 +39,10 @@ void ChecklistApp::build_suggestions()
     completer->popup()->setAccessibleName(QStringLiteral("Suggestions"));
     connect(completer, qOverload<const QString &>(&QCompleter::activated), click_entry,
             &QLineEdit::setText);
-    connect(click_entry, &QLineEdit::textEdited, this, &ChecklistApp::suggest);
+    connect(click_entry, &QLineEdit::textEdited, this, [this](const QString &text) {
+        if (!take_list(click_entry, text))
+            suggest(text);
+    });
     // Ahead of the completer's own filter, which it installed first.
     completer->popup()->installEventFilter(this);
 
