@@ -8,8 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
@@ -574,10 +572,12 @@ QWidget *ItemsFrame::neighbour_outside(bool next) const
 void ItemsFrame::focusInEvent(QFocusEvent *event)
 {
     QWidget::focusInEvent(event);
-    if (const int first = shown_row(-1, 1); event->reason() == Qt::TabFocusReason)
-        focus_cell(first, first == int(items.size()) ? text_column : box_column, event->reason());
-    else
+    if (event->reason() != Qt::TabFocusReason) {
         entry->setFocus(event->reason());
+        return;
+    }
+    const int first = shown_row(-1, 1);
+    focus_cell(first, first == int(items.size()) ? text_column : box_column, event->reason());
 }
 
 bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
