@@ -219,14 +219,15 @@ private Q_SLOTS:
         QVERIFY(!popup->isVisible());
     }
 
-    // Never more than a thousand texts, the least used going first; kept apart from the list.
+    // Never more than a thousand texts, the least used going first, nor long ones; kept apart
+    // from the list.
     void remembered_texts()
     {
         const WorkingFolder folder;
         const QString list = folder.path(u"checklist.json"_s);
         {
             ListMemory memory(list, nullptr);
-            memory.remember({u"Milk"_s, u"Milk"_s});
+            memory.remember({u"Milk"_s, u"Milk"_s, QString(ListMemory::longest_text + 1, u'x')});
             QStringList many;
             for (std::size_t n = 0; n < ListMemory::most_texts; ++n)
                 many << QString::number(n);

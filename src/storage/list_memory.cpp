@@ -97,6 +97,8 @@ void ListMemory::set_hide_checked(bool hide)
 void ListMemory::remember(const QStringList &texts)
 {
     for (const QString &text : texts) {
+        if (text.size() > longest_text)
+            continue;
         auto found = std::ranges::find(known, text, &Text::text);
         const int uses = found == known.end() ? 1 : found->uses + 1;
         if (found != known.end())

@@ -19,6 +19,8 @@ public:
     };
 
     static constexpr std::size_t most_texts = 1000;
+    // Longer texts are no typing a suggestion would save; they are not kept.
+    static constexpr qsizetype longest_text = 500;
 
     ListMemory(const QString &list_file, QObject *parent);
     ~ListMemory() override;
