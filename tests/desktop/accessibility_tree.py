@@ -246,8 +246,18 @@ def check(app):
                             [("text", "Find")])
     if texts() != ["Milk", "Eggs"]:
         sys.exit(f"the dialogs changed the list: {texts()}")
+
+    # Typing in the new-item field offers earlier items; the arrow reads them out.
+    yield from focus(app, "text", "New item")
+    for letter in "mi":
+        yield from press(ord(letter))
+    announced.clear()
+    yield from press(KEY_DOWN)
+    if ("list item", "Milk") not in announced:
+        sys.exit(f"the suggestion was not announced; heard {announced}")
+    yield from press(KEY_ESCAPE)
     print(f"{len(found)} controls reachable and named; a box ticked through AT-SPI was saved; "
-          "a deletion was undone from its notice; menus and dialogs were heard each time")
+          "a deletion was undone from its notice; menus, dialogs and suggestions were heard")
 
 
 def main():
