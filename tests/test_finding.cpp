@@ -157,9 +157,14 @@ private Q_SLOTS:
             QTest::keyClick(app.root, Qt::Key_H, Qt::ControlModifier);
             QVERIFY(app.action(u"Hide Checked"_s)->isChecked());
             if (step == u"tick Eggs") {
-                app.at<QCheckBox>(3, 0)->click();
+                auto *box = app.at<QCheckBox>(3, 0);
+                box->setFocus();
+                QTest::keyClick(box, Qt::Key_Space);
                 // Still there to see, and to untick if it was a slip.
                 QCOMPARE(shown(app), (QStringList{u"Café crème"_s, u"Eggs"_s}));
+                // Once it goes, the focus stays among the rows: the last row hands it up.
+                QTRY_COMPARE(shown(app), rows);
+                QCOMPARE(QApplication::focusWidget(), app.at<QCheckBox>(1, 0));
             } else if (step == u"Alt+Down on Café crème") {
                 auto *box = app.at<QCheckBox>(1, 0);
                 box->setFocus();

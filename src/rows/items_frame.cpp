@@ -419,9 +419,20 @@ void ItemsFrame::place_rows()
     // A row dragged away by another writer's change ends the drag.
     if (pressed && pressed_row < 0)
         end_drag(false);
+    // A focused row that leaves the view hands the focus on to the next row in view, or else the
+    // one before it.
+    int heir = -1;
+    if (focused_row >= 0 && !is_shown(focused_row)) {
+        heir = shown_row(focused_row, 1);
+        if (heir == int(items.size()))
+            heir = shown_row(focused_row, -1);
+        if (heir >= 0 && !widgets_of_row(heir))
+            bind(*make_row_widgets(), heir);
+    }
     const auto wanted = [&](int row) {
         return row >= 0 && is_shown(row) &&
-               ((row >= first && row <= last) || row == focused_row || row == pressed_row);
+               ((row >= first && row <= last) || row == focused_row || row == pressed_row ||
+                row == heir);
     };
 
     std::vector<RowWidgets *> free;
@@ -436,8 +447,12 @@ void ItemsFrame::place_rows()
         }
     }
     // The focus was on a row that is gone; the entry field takes it, as at start.
-    if (focused && !focused->bound)
-        entry->setFocus();
+    if (focused && !focused->bound) {
+        const auto cells = focused->cells();
+        const auto column = std::ranges::find(cells, window()->focusWidget()) - cells.begin();
+        QWidget *cell = heir >= 0 ? cell_widget(heir, int(column)) : nullptr;
+        (cell ? cell : static_cast<QWidget *>(entry))->setFocus();
+    }
     for (int row = first; row <= last; ++row) {
         if (widgets_of_row(row) || !is_shown(row))
             continue;
