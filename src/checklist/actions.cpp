@@ -164,13 +164,13 @@ void ChecklistApp::show_keys()
             {keys(redo_action->shortcuts()), QStringLiteral("Do it again")},
             {keys(print_action->shortcuts()), QStringLiteral("Print the list")},
             {keys(find_action->shortcuts()),
-             QStringLiteral("Find items; Escape clears what is typed, a second Escape closes it")},
+             QStringLiteral("Find items; Escape clears, then closes")},
             {keys(hide_checked_action->shortcuts()),
              QStringLiteral("Hide checked items, or show them again")},
             {keys(open_list_action->shortcuts()),
              QStringLiteral("Open another list file in a new window")},
             {keys(QKeySequence::keyBindings(QKeySequence::Paste)),
-             QStringLiteral("In the new-item field: paste; several lines add one item each")},
+             QStringLiteral("Paste; each line pasted adds an item")},
             {keys(keys_action->shortcuts()), QStringLiteral("Show these keys")},
         });
 }

@@ -27,6 +27,6 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
     auto *layout = new QVBoxLayout(&window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    window.resize(620, 400);
+    window.resize(760, 460);
     window.exec();
 }
