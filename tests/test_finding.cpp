@@ -188,6 +188,25 @@ private Q_SLOTS:
         QCOMPARE(shown(again).size(), file.size());
     }
 
+    // An edit under way when its row leaves the view is kept.
+    void edit_of_a_row_that_leaves_the_view()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_with_ticks({u"Milk [x]"_s, u"Eggs"_s}));
+        const RunningApp app;
+        QVERIFY(app.activate());
+        auto *box = app.at<QCheckBox>(0, 0);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_F2);
+        auto *editor = app.child<QLineEdit>("item_editor");
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_End);
+        type(editor, u" 2%"_s);
+        QTest::keyClick(editor, Qt::Key_H, Qt::ControlModifier);
+        QTRY_COMPARE(file_texts(folder.read()), (QStringList{u"Milk 2% [x]"_s, u"Eggs"_s}));
+        QCOMPARE(shown(app), QStringList{u"Eggs"_s});
+    }
+
     // Earlier texts of the list are offered from the start of any word, most used first; Return
     // adds the one chosen with the arrows, or else what was typed.
     void suggestions()

@@ -401,7 +401,9 @@ void ItemsFrame::place_rows()
         if (row < 0)
             finish_edit(false);
         else if (!is_shown(row))
-            finish_edit(true);
+            // Kept, once this layout is done: keeping it lays the rows out again.
+            QMetaObject::invokeMethod(
+                this, [this] { finish_edit(true); }, Qt::QueuedConnection);
         else
             editor->setGeometry(cell_rect(row, text_column));
     }
