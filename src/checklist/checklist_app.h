@@ -23,9 +23,6 @@ class QScrollArea;
 class QUndoStack;
 class QWidget;
 
-// Opens a list file in a window of its own, which ends when it is closed.
-void open_list_window(const QString &file);
-
 // Holds the whole state of the program and does its work; the event loop calls its handlers.
 // Lives as a child of the main window, so it ends with it.
 class ChecklistApp : public QObject {

@@ -4,12 +4,17 @@
 #include <QFileDialog>
 #include <QWidget>
 
+namespace {
+
+// A window of its own, which ends when it is closed.
 void open_list_window(const QString &file)
 {
     auto *window = new QWidget;
     new ChecklistApp(window, file);
     window->show();
 }
+
+} // namespace
 
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()

@@ -19,7 +19,7 @@ namespace {
 constexpr qint64 cap = 16 << 20;
 constexpr int save_delay_ms = 1000;
 
-// A member of the expected type, or `fallback`: the file is ours, but anyone may have edited it.
+// Members as they should be, or a default: the file is ours, but anyone may have edited it.
 bool flag(const nlohmann::json &object, const char *name)
 {
     const auto found = object.find(name);
