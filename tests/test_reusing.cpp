@@ -201,6 +201,7 @@ private Q_SLOTS:
             if (window->isVisible() && window->windowTitle().startsWith(u"packing.json"))
                 opened = window;
         QVERIFY(opened);
+        QCOMPARE(opened->pos(), app.root->pos() + QPoint(40, 40));
         QVERIFY(!QFile::exists(folder.path(QStringLiteral("packing.json"))));
         auto *entry = opened->findChild<QLineEdit *>(QStringLiteral("click_entry"));
         entry->setText(QStringLiteral("Tent"));

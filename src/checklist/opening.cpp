@@ -6,11 +6,13 @@
 
 namespace {
 
-// A window of its own, which ends when it is closed.
-void open_list_window(const QString &file)
+// A window of its own, which ends when it is closed; it stands a little below and to the right
+// of the window it was opened from, so that both are seen.
+void open_list_window(const QString &file, const QWidget *opener)
 {
     auto *window = new QWidget;
     new ChecklistApp(window, file);
+    window->move(opener->pos() + QPoint(40, 40));
     window->show();
 }
 
@@ -26,5 +28,5 @@ void ChecklistApp::open_list()
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        open_list_window(dialog.selectedFiles().constFirst());
+        open_list_window(dialog.selectedFiles().constFirst(), root);
 }
