@@ -1,5 +1,4 @@
 #include "checklist/checklist_app.h"
-#include "storage/list_memory.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -48,10 +47,8 @@ void ChecklistApp::on_confirm(QWidget *popup, QLineEdit *entry)
 {
     const QString text = entry->text();
     if (!text.isEmpty()) {
-        clear_find();
         create_item(text);
         save_items();
-        memory->remember({text});
     }
     // Deleted once the click that got here has been delivered.
     popup->close();

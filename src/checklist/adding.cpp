@@ -35,10 +35,14 @@ void ChecklistApp::update_click_entry_position()
     items_frame->rows_changed(int(checklist.items().size()) - 1);
 }
 
+// A new item is to be seen, so it shows the whole list again if Find narrowed it, and its text
+// is one to suggest later.
 void ChecklistApp::create_item(const QString &text)
 {
+    clear_find();
     history->push(new AddItemCommand(checklist, text));
     update_click_entry_position();
+    memory->remember({text});
 }
 
 void ChecklistApp::add_item()
@@ -48,11 +52,9 @@ void ChecklistApp::add_item()
         open_add_item_dialog();
         return;
     }
-    clear_find();
     follow_entry = true;
     create_item(text);
     save_items();
-    memory->remember({text});
     // Without the field's typing to undo, Ctrl+Z there takes back the add.
     click_entry->setText(QString());
     click_entry->setFocus();

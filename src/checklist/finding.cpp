@@ -41,7 +41,6 @@ void ChecklistApp::close_find()
     click_entry->setFocus(Qt::OtherFocusReason);
 }
 
-// A new item is to be seen, so adding one shows the whole list again.
 void ChecklistApp::clear_find()
 {
     if (items_frame->filtering())
