@@ -6,10 +6,11 @@ set -euo pipefail
 packages=(
     cmake g++ make pkg-config clang-format libbenchmark-dev
     qt6-base-dev qt6-qpa-plugins libgl-dev
-    nlohmann-json3-dev
+    nlohmann-json3-dev libical-dev qtkeychain-qt6-dev
     fonts-liberation2 fonts-noto-color-emoji
     poppler-utils desktop-file-utils appstream dpkg-dev libqt6svg6
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi strace
+    python3-radicale xandikos python3-caldav gnome-keyring
 )
 
 missing=()
