@@ -1,0 +1,215 @@
+#include "sync/dav_client.h"
+
+#include <QCryptographicHash>
+#include <QHostAddress>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslError>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int most_redirects = 5;
+constexpr int transfer_timeout_ms = 30'000;
+
+QByteArray xml_escaped(const QString &text)
+{
+    return text.toHtmlEscaped().toUtf8();
+}
+
+QString plain_words(QNetworkReply::NetworkError error, const QString &qt_text)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+        return u"The server refused the connection."_s;
+    case QNetworkReply::HostNotFoundError:
+        return u"No server of that name was found."_s;
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:
+        return u"The server did not answer in time."_s;
+    case QNetworkReply::RemoteHostClosedError:
+        return u"The server closed the connection."_s;
+    case QNetworkReply::SslHandshakeFailedError:
+        return u"The secure connection to the server failed."_s;
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+        return u"The network is not available."_s;
+    default:
+        return qt_text;
+    }
+}
+
+} // namespace
+
+DavClient::DavClient(QObject *parent)
+    : QObject(parent)
+    , network(new QNetworkAccessManager(this))
+{
+    network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
+
+void DavClient::set_login(const QString &user, const QString &password)
+{
+    authorization = user.isEmpty() && password.isEmpty()
+                        ? QByteArray()
+                        : "Basic " + (user + u':' + password).toUtf8().toBase64();
+}
+
+bool DavClient::is_loopback(const QUrl &url)
+{
+    const QString host = url.host();
+    return host.compare(u"localhost"_s, Qt::CaseInsensitive) == 0 ||
+           QHostAddress(host).isLoopback();
+}
+
+void DavClient::cancel_all()
+{
+    ++generation;
+    const auto replies = findChildren<QNetworkReply *>(Qt::FindDirectChildrenOnly);
+    for (QNetworkReply *reply : replies)
+        reply->abort();
+}
+
+void DavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+                     const Headers &headers, Done done)
+{
+    send_to(verb, url, body, headers, std::move(done), most_redirects, false);
+}
+
+void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+                        const Headers &headers, Done done, int redirects_left, bool redirected)
+{
+    const bool plain = url.scheme() == "http"_L1;
+    if (url.scheme() != "https"_L1 && !plain) {
+        done({0, {}, {}, url, redirected, u"Only http and https addresses can be used."_s, {}});
+        return;
+    }
+    if (plain && !plain_allowed && !is_loopback(url)) {
+        done({0,
+              {},
+              {},
+              url,
+              redirected,
+              u"The address starts with http://, so the password would travel unprotected."_s,
+              {}});
+        return;
+    }
+    QNetworkRequest request(url);
+    request.setTransferTimeout(transfer_timeout_ms);
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setRawHeader("Accept-Encoding", "identity");
+    request.setRawHeader("User-Agent", "Checklist/" CHECKLIST_VERSION);
+    if (!authorization.isEmpty())
+        request.setRawHeader("Authorization", authorization);
+    if (!body.isEmpty() && !verb.startsWith("PUT"))
+        request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+    for (const auto &[name, value] : headers)
+        request.setRawHeader(name, value);
+
+    QNetworkReply *reply = network->sendCustomRequest(request, verb, body);
+    reply->setParent(this);
+    auto received = std::make_shared<QByteArray>();
+    auto failure = std::make_shared<QString>();
+    auto certificate = std::make_shared<QByteArray>();
+    connect(reply, &QNetworkReply::readyRead, reply, [reply, received, failure] {
+        received->append(reply->readAll());
+        if (received->size() > largest_answer) {
+            *failure = u"The server's answer was too large."_s;
+            reply->abort();
+        }
+    });
+    connect(reply, &QNetworkReply::sslErrors, reply,
+            [this, reply, certificate](const QList<QSslError> &errors) {
+                const QSslCertificate peer = errors.isEmpty() || errors[0].certificate().isNull()
+                                                 ? reply->sslConfiguration().peerCertificate()
+                                                 : errors[0].certificate();
+                *certificate = peer.digest(QCryptographicHash::Sha256).toHex();
+                if (!trusted.isEmpty() && *certificate == trusted)
+                    reply->ignoreSslErrors(errors);
+            });
+    const quint64 sent_in = generation;
+    connect(reply, &QNetworkReply::finished, this, [=, this, done = std::move(done)] {
+        reply->deleteLater();
+        if (sent_in != generation)
+            return;
+        received->append(reply->readAll());
+        Reply answer;
+        answer.url = url;
+        answer.redirected = redirected;
+        answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        answer.body = std::move(*received);
+        answer.etag = reply->rawHeader("ETag");
+        if (!failure->isEmpty()) {
+            answer.status = 0;
+            answer.error = *failure;
+        } else if (answer.status == 0) {
+            answer.error = plain_words(reply->error(), reply->errorString());
+            if (!certificate->isEmpty()) {
+                answer.certificate = *certificate;
+                answer.error = u"The server's certificate could not be verified."_s;
+            }
+        }
+        const bool redirect = answer.status == 301 || answer.status == 302 ||
+                              answer.status == 303 || answer.status == 307 || answer.status == 308;
+        if (redirect && redirects_left > 0) {
+            const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
+            // Never from https down to http.
+            if (target.isValid() &&
+                !(url.scheme() == "https"_L1 && target.scheme() != "https"_L1)) {
+                send_to(verb, target, body, headers, done, redirects_left - 1, true);
+                return;
+            }
+        }
+        done(answer);
+    });
+}
+
+void DavClient::propfind(const QUrl &url, int depth, const QByteArray &props, Done done)
+{
+    const QByteArray body = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                            R"(<d:propfind xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">)"
+                            "<d:prop>" +
+                            props + "</d:prop></d:propfind>";
+    send("PROPFIND", url, body, {{"Depth", QByteArray::number(depth)}}, std::move(done));
+}
+
+void DavClient::report(const QUrl &url, int depth, const QByteArray &body, Done done)
+{
+    send("REPORT", url, body, {{"Depth", QByteArray::number(depth)}}, std::move(done));
+}
+
+void DavClient::get(const QUrl &url, Done done)
+{
+    send("GET", url, {}, {}, std::move(done));
+}
+
+void DavClient::put(const QUrl &url, const QByteArray &ics, const QByteArray &etag, Done done)
+{
+    Headers headers{{"Content-Type", "text/calendar; charset=utf-8"}};
+    if (etag.isEmpty())
+        headers.emplace_back("If-None-Match", "*");
+    else
+        headers.emplace_back("If-Match", etag);
+    send("PUT", url, ics, headers, std::move(done));
+}
+
+void DavClient::remove(const QUrl &url, const QByteArray &etag, Done done)
+{
+    send("DELETE", url, {}, {{"If-Match", etag}}, std::move(done));
+}
+
+void DavClient::make_task_list(const QUrl &url, const QString &name, Done done)
+{
+    const QByteArray body =
+        R"(<?xml version="1.0" encoding="utf-8"?>)"
+        R"(<c:mkcalendar xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav"><d:set><d:prop>)"
+        "<d:displayname>" +
+        xml_escaped(name) +
+        "</d:displayname><c:supported-calendar-component-set><c:comp name=\"VTODO\"/>"
+        "</c:supported-calendar-component-set></d:prop></d:set></c:mkcalendar>";
+    send("MKCALENDAR", url, body, {}, std::move(done));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <utility>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+// HTTP for CalDAV, asynchronous: every request answers through a callback on the event loop.
+// Redirects are followed by hand (Qt turns a redirected PROPFIND into a GET), answers are read
+// uncompressed (compressed ones change the ETags), capped in size, and a TLS problem fails the
+// request unless the user trusted that very certificate.
+class DavClient : public QObject {
+public:
+    // An answer larger than this is cut off and the request fails.
+    static constexpr qint64 largest_answer = qint64(64) << 20;
+
+    struct Reply {
+        int status = 0; // 0: no HTTP answer
+        QByteArray body;
+        QByteArray etag;
+        QUrl url; // where the answer came from, after redirects
+        bool redirected = false;
+        QString error;          // why there was no usable answer, in plain words
+        QByteArray certificate; // SHA-256 of the server's certificate, hex, on a TLS problem
+
+        bool ok() const { return status >= 200 && status < 300; }
+    };
+    using Done = std::function<void(const Reply &)>;
+    using Headers = QList<std::pair<QByteArray, QByteArray>>;
+
+    explicit DavClient(QObject *parent = nullptr);
+
+    void set_login(const QString &user, const QString &password);
+    // The certificate (SHA-256, hex) that the user chose to trust despite its TLS problems.
+    void set_trusted_certificate(const QByteArray &sha256) { trusted = sha256; }
+    // Plain http to anything but this machine sends the password readable on the way.
+    void set_plain_http_allowed(bool allowed) { plain_allowed = allowed; }
+    static bool is_loopback(const QUrl &url);
+
+    void send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+              const Headers &headers, Done done);
+
+    // Depth 0 or 1; `props` are the elements inside DAV:prop.
+    void propfind(const QUrl &url, int depth, const QByteArray &props, Done done);
+    void report(const QUrl &url, int depth, const QByteArray &body, Done done);
+    void get(const QUrl &url, Done done);
+    // An empty `etag` creates: the request fails if something is already there.
+    void put(const QUrl &url, const QByteArray &ics, const QByteArray &etag, Done done);
+    void remove(const QUrl &url, const QByteArray &etag, Done done);
+    void make_task_list(const QUrl &url, const QString &name, Done done);
+
+    // Requests under way are dropped without answer.
+    void cancel_all();
+
+private:
+    void send_to(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+                 const Headers &headers, Done done, int redirects_left, bool redirected);
+
+    QNetworkAccessManager *network;
+    QByteArray authorization;
+    QByteArray trusted;
+    bool plain_allowed = false;
+    quint64 generation = 0;
+};

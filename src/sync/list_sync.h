@@ -1,0 +1,139 @@
+#pragma once
+
+#include "sync/dav_client.h"
+#include "sync/merge.h"
+#include "sync/sync_state.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QLockFile>
+#include <QObject>
+#include <QSet>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+class Checklist;
+
+// Keeps a list and its task list on a CalDAV server the same, both ways. It is another writer of
+// the list, like the file store: what the server changed reaches the list through the list's own
+// operations, and what the list changed goes out as conditional writes, each made on the version
+// it was merged with. Nothing is deleted on either side unless the other side said so.
+class ListSync : public QObject {
+    Q_OBJECT
+
+public:
+    // Changes made within this time go out together.
+    static constexpr int gather_ms = 2000;
+    static constexpr int every_ms = 60'000;
+
+    ListSync(Checklist &list, const QString &list_file, QObject *parent = nullptr);
+    ~ListSync() override;
+
+    bool linked() const { return state.linked(); }
+    const SyncState::Link &link() const { return state.link; }
+    bool running() const { return phase != Phase::idle; }
+    const QString &status() const { return status_text; }
+
+    // Links the list to a task list and syncs: the first sync merges the two.
+    void link_to(const SyncState::Link &link, const QString &password);
+    // Forgets the link; both sides keep what they hold.
+    void unlink();
+    void set_password(const QString &password);
+    // The timers and the window's own triggers start syncing; tests drive it by hand.
+    void set_automatic(bool automatic);
+
+    void sync_now();
+    // Something changed the list: it goes out within `gather_ms`.
+    void list_changed();
+
+Q_SIGNALS:
+    void status_changed(const QString &text);
+    // The server changed the list; the window shows it and the store saves it.
+    void list_updated();
+    void told(const QString &text);
+    void password_refused();
+    void finished(bool ok);
+
+private:
+    enum class Phase { idle, listing, fetching, writing };
+
+    struct ServerItem {
+        QString href;
+        QByteArray etag;
+        QByteArray ics;
+        vtodo::Fields fields;
+    };
+    struct Write {
+        enum class Kind { create, update, remove } kind = Kind::create;
+        QString uid;
+        std::optional<std::uint64_t> id; // the list's item
+        vtodo::Fields fields;            // what the server should hold
+        vtodo::Fields base;              // what both held at the last sync
+        ServerItem server;               // the version the write is made on
+        QByteArray body;                 // what was sent
+        int tries = 0;
+    };
+
+    bool take_lock();
+    void list_changes(bool complete);
+    void list_by_propfind();
+    void fetch_changed();
+    void fetch_batch();
+    void merge_and_apply();
+    void apply_locally(const merge::Outcome &outcome);
+    void start_writes(const merge::Outcome &outcome);
+    void write_next();
+    void send(Write write);
+    void written(Write write, const DavClient::Reply &reply);
+    void refetch(Write write);
+    void merge_again(Write write, const ServerItem &now);
+    void keep_entry(const QString &uid, const ServerItem &item);
+    void drop_entry(const QString &uid);
+    void finish(bool ok, const QString &failure = {});
+    void fail(const DavClient::Reply &reply);
+    void set_status(const QString &text);
+    int waiting_changes() const;
+    QUrl url_of(const QString &href) const;
+    QString href_of(const Write &write) const;
+    QString key_of(const QString &href) const;
+    QString save_state();
+
+    Checklist &list;
+    const QString list_file;
+    const QString state_path;
+    SyncState state;
+    DavClient client;
+    std::unique_ptr<QLockFile> lock;
+    QTimer soon;
+    QTimer every;
+    bool automatic = true;
+
+    Phase phase = Phase::idle;
+    bool again = false;
+    bool first_sync = false;
+    QString status_text;
+
+    // One sync's findings.
+    bool complete_listing = false;
+    int pages = 0;
+    QByteArray new_token;
+    QHash<QString, QByteArray> listed; // href key -> ETag
+    QHash<QString, QString> href_at;   // href key -> the href as the server wrote it
+    QSet<QString> removed;             // href keys
+    std::vector<QString> to_fetch;
+    std::size_t fetched_up_to = 0;
+    QHash<QString, ServerItem> server; // by UID, after the listing
+    QHash<QString, QString> uid_at;    // href key -> UID
+    std::deque<Write> writes;
+    int in_flight = 0;
+    QString write_failure;
+    bool refused = false; // the server refused the password
+    int unsaved_writes = 0;
+
+    // The item each of the list's items was linked to, for this run.
+    QHash<std::uint64_t, QString> uid_of;
+    QHash<QString, std::size_t> entry_at; // UID -> index in state.entries
+};

@@ -1,0 +1,124 @@
+#include "sync/sync_state.h"
+#include "storage/atomic_write.h"
+#include "storage/file_reading.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <nlohmann/json.hpp>
+
+using json = nlohmann::ordered_json;
+
+namespace {
+
+// Ten thousand items with their iCalendar texts take a few megabytes.
+constexpr qint64 cap = qint64(256) << 20;
+
+QString text(const json &object, const char *name)
+{
+    const auto found = object.find(name);
+    return found != object.end() && found->is_string()
+               ? QString::fromStdString(found->get<std::string>())
+               : QString();
+}
+
+QByteArray bytes(const json &object, const char *name)
+{
+    return text(object, name).toUtf8();
+}
+
+std::string std_text(const QString &text)
+{
+    return text.toStdString();
+}
+std::string std_text(const QByteArray &bytes)
+{
+    return bytes.toStdString();
+}
+
+} // namespace
+
+QString SyncState::path_for(const QString &list_file)
+{
+    const QByteArray key = QFileInfo(list_file).absoluteFilePath().toUtf8();
+    const QString name = QString::fromLatin1(
+        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/sync/") + name + QStringLiteral(".json");
+}
+
+SyncState SyncState::load(const QString &path, const QString &list_file)
+{
+    SyncState state;
+    const FileRead read = read_list_file(path, cap);
+    if (read.state != FileRead::State::read)
+        return state;
+    const json root = json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
+    if (!root.is_object() || text(root, "file") != QFileInfo(list_file).absoluteFilePath())
+        return state;
+    if (const auto link = root.find("link"); link != root.end() && link->is_object()) {
+        state.link.collection = text(*link, "collection");
+        state.link.user = text(*link, "user");
+        state.link.name = text(*link, "name");
+        state.link.certificate = bytes(*link, "certificate");
+        const auto plain = link->find("plain_http");
+        state.link.plain_http = plain != link->end() && plain->is_boolean() && plain->get<bool>();
+    }
+    state.sync_token = bytes(root, "sync_token");
+    if (const auto items = root.find("items"); items != root.end() && items->is_array())
+        for (const json &item : *items) {
+            if (!item.is_object() || text(item, "uid").isEmpty())
+                continue;
+            Entry entry{text(item, "uid"),
+                        text(item, "href"),
+                        bytes(item, "etag"),
+                        bytes(item, "ics"),
+                        {text(item, "text"), false, 0}};
+            const auto done = item.find("done");
+            entry.fields.done = done != item.end() && done->is_boolean() && done->get<bool>();
+            const auto order = item.find("order");
+            if (order != item.end() && order->is_number_integer())
+                entry.fields.order = order->get<qint64>();
+            state.entries.push_back(std::move(entry));
+        }
+    if (const auto reserved = root.find("reserved");
+        reserved != root.end() && reserved->is_object())
+        for (const auto &[uid, item_text] : reserved->items())
+            if (item_text.is_string())
+                state.reserved.insert(QString::fromStdString(uid),
+                                      QString::fromStdString(item_text.get<std::string>()));
+    return state;
+}
+
+QString SyncState::save(const QString &path, const QString &list_file) const
+{
+    json root;
+    root["file"] = std_text(QFileInfo(list_file).absoluteFilePath());
+    if (linked()) {
+        root["link"] = {{"collection", std_text(link.collection)},
+                        {"user", std_text(link.user)},
+                        {"name", std_text(link.name)},
+                        {"certificate", std_text(link.certificate)},
+                        {"plain_http", link.plain_http}};
+    }
+    root["sync_token"] = std_text(sync_token);
+    json items = json::array();
+    for (const Entry &entry : entries)
+        items.push_back({{"uid", std_text(entry.uid)},
+                         {"href", std_text(entry.href)},
+                         {"etag", std_text(entry.etag)},
+                         {"text", std_text(entry.fields.text)},
+                         {"done", entry.fields.done},
+                         {"order", entry.fields.order},
+                         {"ics", std_text(entry.ics)}});
+    root["items"] = std::move(items);
+    json held = json::object();
+    for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
+        held[std_text(item.key())] = std_text(item.value());
+    root["reserved"] = std::move(held);
+    const std::string out = root.dump(1, ' ', false, json::error_handler_t::replace);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return write_file_atomically(path, QByteArray::fromStdString(out));
+}

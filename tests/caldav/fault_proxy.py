@@ -1,0 +1,105 @@
+#!/usr/bin/python3
+"""Stands between the program and a test server on 127.0.0.1 and misbehaves on request.
+
+  fault_proxy.py LISTEN_PORT SERVER_PORT
+
+POST /__faults__ with a JSON object sets what the next requests meet (counts go down as they
+are used): drop (close without answer), error (500), truncate (half the body), lose_put_answer
+(the server takes the PUT, the answer is lost), precondition (412 to PUTs, unforwarded),
+cut_sync (a sync-collection answer cut short with 507), hold_put_ms (PUTs wait), offline (true:
+every connection is closed at once). GET /__log__ returns and clears the requests seen.
+"""
+import http.client
+import http.server
+import json
+import re
+import sys
+import threading
+import time
+
+faults = {}
+log = []
+lock = threading.Lock()
+
+
+def take(name):
+    with lock:
+        if faults.get(name, 0) > 0:
+            faults[name] -= 1
+            return True
+        return False
+
+
+class Proxy(http.server.BaseHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+
+    def log_message(self, *args):
+        pass
+
+    def answer(self, status, body=b"", headers=()):
+        self.send_response(status)
+        for name, value in headers:
+            self.send_header(name, value)
+        self.send_header("Content-Length", str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def drop(self):
+        self.close_connection = True
+        self.connection.close()
+
+    def handle_any(self):
+        length = int(self.headers.get("Content-Length") or 0)
+        body = self.rfile.read(length) if length else b""
+        if self.path == "/__faults__":
+            with lock:
+                faults.clear()
+                faults.update(json.loads(body))
+            return self.answer(204)
+        if self.path == "/__log__":
+            with lock:
+                seen = list(log)
+                log.clear()
+            return self.answer(200, json.dumps(seen).encode())
+        with lock:
+            log.append(f"{self.command} {self.path}")
+            offline = faults.get("offline")
+            hold = faults.get("hold_put_ms", 0) if self.command == "PUT" else 0
+        if offline or take("drop"):
+            return self.drop()
+        if take("error"):
+            return self.answer(500, b"injected")
+        if self.command == "PUT" and take("precondition"):
+            return self.answer(412, b"injected")
+        if hold:
+            time.sleep(hold / 1000)
+        server = http.client.HTTPConnection("127.0.0.1", SERVER_PORT, timeout=60)
+        headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "connection")}
+        server.request(self.command, self.path, body, headers)
+        reply = server.getresponse()
+        data = reply.read()
+        passed = [(k, v) for k, v in reply.getheaders()
+                  if k.lower() not in ("content-length", "connection", "transfer-encoding")]
+        if self.command == "PUT" and take("lose_put_answer"):
+            return self.drop()
+        if take("truncate"):
+            data = data[: len(data) // 2]
+        if self.command == "REPORT" and b"sync-collection" in body and reply.status == 207 and take("cut_sync"):
+            # Half the members, then "ask again from where you were".
+            token = re.search(rb"<[^>]*sync-token>(.*?)</", body)
+            answers = re.findall(rb"<(?:\w+:)?response>.*?</(?:\w+:)?response>", data, re.S)
+            data = (b'<?xml version="1.0" encoding="utf-8"?><d:multistatus xmlns:d="DAV:">'
+                    + b"".join(answers[: len(answers) // 2])
+                    + b"<d:response><d:href>" + self.path.encode() + b"</d:href>"
+                    + b"<d:status>HTTP/1.1 507 Insufficient Storage</d:status></d:response>"
+                    + b"<d:sync-token>" + (token.group(1) if token else b"") + b"</d:sync-token></d:multistatus>")
+        self.answer(reply.status, data, passed)
+
+    do_GET = do_PUT = do_DELETE = do_PROPFIND = do_REPORT = do_MKCALENDAR = do_POST = handle_any
+    do_OPTIONS = do_HEAD = handle_any
+
+
+if __name__ == "__main__":
+    SERVER_PORT = int(sys.argv[2])
+    http.server.ThreadingHTTPServer.daemon_threads = True
+    http.server.ThreadingHTTPServer(("127.0.0.1", int(sys.argv[1])), Proxy).serve_forever()

@@ -1,0 +1,191 @@
+#pragma once
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A real CalDAV server on 127.0.0.1 with a fault-injecting proxy in front of it, in a temporary
+// folder, for as long as the object lives. The program talks through the proxy; the "other
+// device" talks to the server itself.
+class TestServer {
+public:
+    enum class Kind { radicale, xandikos };
+
+    explicit TestServer(Kind kind = Kind::radicale)
+        : kind(kind)
+    {
+        server_port = free_port();
+        proxy_port = free_port();
+        const QString python = QStringLiteral("/usr/bin/python3");
+        if (kind == Kind::radicale) {
+            QDir(folder.path()).mkpath(QStringLiteral("collections/collection-root/test"));
+            QFile users(folder.filePath(QStringLiteral("users")));
+            if (users.open(QIODevice::WriteOnly))
+                users.write("test:secret\n");
+            server.start(python,
+                         {QStringLiteral("-m"), QStringLiteral("radicale"),
+                          QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
+                          QStringLiteral("127.0.0.1:%1").arg(server_port),
+                          QStringLiteral("--auth-type"), QStringLiteral("htpasswd"),
+                          QStringLiteral("--auth-htpasswd-filename"),
+                          folder.filePath(QStringLiteral("users")),
+                          QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("plain"),
+                          QStringLiteral("--auth-delay"), QStringLiteral("0"),
+                          QStringLiteral("--storage-filesystem-folder"),
+                          folder.filePath(QStringLiteral("collections")),
+                          QStringLiteral("--logging-level"), QStringLiteral("warning")});
+        } else {
+            server.start(QStringLiteral("/usr/bin/xandikos"),
+                         {QStringLiteral("--defaults"), QStringLiteral("-d"),
+                          folder.filePath(QStringLiteral("x")), QStringLiteral("-l"),
+                          QStringLiteral("127.0.0.1"), QStringLiteral("-p"),
+                          QString::number(server_port)});
+        }
+        proxy.start(python, {QStringLiteral(CALDAV_TOOLS "/fault_proxy.py"),
+                             QString::number(proxy_port), QString::number(server_port)});
+        ready = wait_for(server_port) && wait_for(proxy_port);
+    }
+
+    ~TestServer()
+    {
+        for (QProcess *process : {&proxy, &server}) {
+            process->terminate();
+            if (!process->waitForFinished(3000))
+                process->kill();
+            process->waitForFinished();
+        }
+    }
+
+    bool started() const { return ready; }
+    QString user() const { return kind == Kind::radicale ? QStringLiteral("test") : QString(); }
+    QString password() const
+    {
+        return kind == Kind::radicale ? QStringLiteral("secret") : QString();
+    }
+    QString home_path() const
+    {
+        return kind == Kind::radicale ? QStringLiteral("/test/")
+                                      : QStringLiteral("/user/calendars/");
+    }
+    // The address the program uses, through the proxy.
+    QString url(const QString &path = QString()) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(proxy_port).arg(path);
+    }
+
+    // A new, empty task list; returns its path.
+    QString make_list(const QString &name)
+    {
+        const QString path = home_path() + name + QLatin1Char('/');
+        other(path, {QStringLiteral("make"), name});
+        return path;
+    }
+
+    // What the other device prints for a command on the task list at `path`.
+    QString other(const QString &path, const QStringList &arguments) const
+    {
+        const QString credentials = kind == Kind::radicale ? QStringLiteral("test:secret@127.0.0.1")
+                                                           : QStringLiteral("127.0.0.1");
+        QProcess device;
+        device.start(
+            QStringLiteral("/usr/bin/python3"),
+            QStringList{
+                QStringLiteral(CALDAV_TOOLS "/other_device.py"),
+                QStringLiteral("http://%1:%2%3").arg(credentials).arg(server_port).arg(path)} +
+                arguments);
+        device.waitForFinished(30000);
+        if (device.exitCode() != 0)
+            qWarning("other device failed: %s", device.readAllStandardError().constData());
+        return QString::fromUtf8(device.readAllStandardOutput()).trimmed();
+    }
+
+    QJsonArray items(const QString &path) const
+    {
+        return QJsonDocument::fromJson(other(path, {QStringLiteral("list")}).toUtf8()).array();
+    }
+
+    QStringList texts(const QString &path) const
+    {
+        QStringList texts;
+        for (const QJsonValue &item : items(path))
+            texts.append(
+                item[QStringLiteral("text")].toString() +
+                (item[QStringLiteral("done")].toBool() ? QStringLiteral(" ✓") : QString()));
+        return texts;
+    }
+
+    QString uid_of(const QString &path, const QString &text) const
+    {
+        for (const QJsonValue &item : items(path))
+            if (item[QStringLiteral("text")].toString() == text)
+                return item[QStringLiteral("uid")].toString();
+        return {};
+    }
+
+    void set_faults(const QJsonObject &faults) const
+    {
+        control("POST", QStringLiteral("/__faults__"), QJsonDocument(faults).toJson());
+    }
+
+    // The requests the program made since the last call.
+    QStringList requests() const
+    {
+        QStringList seen;
+        for (const QJsonValue &line :
+             QJsonDocument::fromJson(control("GET", QStringLiteral("/__log__"), {})).array())
+            seen.append(line.toString());
+        return seen;
+    }
+
+private:
+    static quint16 free_port()
+    {
+        QTcpServer probe;
+        probe.listen(QHostAddress::LocalHost, 0);
+        return probe.serverPort();
+    }
+
+    static bool wait_for(quint16 port)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 20000) {
+            QTcpSocket socket;
+            socket.connectToHost(QHostAddress::LocalHost, port);
+            if (socket.waitForConnected(200))
+                return true;
+            QTest::qWait(100);
+        }
+        return false;
+    }
+
+    QByteArray control(const QByteArray &verb, const QString &path, const QByteArray &body) const
+    {
+        QNetworkAccessManager network;
+        QNetworkReply *reply =
+            network.sendCustomRequest(QNetworkRequest(QUrl(url(path))), verb, body);
+        QEventLoop loop;
+        QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+        loop.exec();
+        reply->deleteLater();
+        return reply->readAll();
+    }
+
+    Kind kind;
+    QTemporaryDir folder;
+    QProcess server;
+    QProcess proxy;
+    quint16 server_port = 0;
+    quint16 proxy_port = 0;
+    bool ready = false;
+};

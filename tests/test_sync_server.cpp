@@ -1,0 +1,361 @@
+#include "caldav_servers.h"
+#include "model/checklist.h"
+#include "support.h"
+#include "sync/list_sync.h"
+
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// One computer's copy of the list and its sync, driven by hand.
+struct Device {
+    explicit Device(const QString &file)
+        : sync(list, file)
+    {
+        sync.set_automatic(false);
+    }
+
+    bool link(const TestServer &server, const QString &path, const QString &password = {})
+    {
+        QSignalSpy done(&sync, &ListSync::finished);
+        sync.link_to({server.url(path), server.user(), u"Shopping"_s, {}, false},
+                     password.isEmpty() ? server.password() : password);
+        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
+    }
+
+    bool sync_once()
+    {
+        QSignalSpy done(&sync, &ListSync::finished);
+        sync.sync_now();
+        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
+    }
+
+    QStringList texts() const
+    {
+        QStringList texts;
+        for (const ItemRecord &record : list.items())
+            texts.append(record.text + (record.checked ? u" ✓"_s : QString()));
+        return texts;
+    }
+
+    std::uint64_t id_of(const QString &text) const
+    {
+        for (const ItemRecord &record : list.items())
+            if (record.text == text)
+                return record.id;
+        return ~0ull;
+    }
+
+    Checklist list;
+    ListSync sync;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TestServer::Kind)
+
+class TestSyncServer : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(radicale.started());
+    }
+
+    void init()
+    {
+        fail_on_warnings();
+        folder = std::make_unique<WorkingFolder>();
+        path = radicale.make_list(u"list%1"_s.arg(++lists));
+        radicale.set_faults({});
+        radicale.requests();
+    }
+
+    // The first sync links equal texts once and brings each side what the other had; edits then
+    // go both ways and keep what the other app wrote into the item.
+    void round_trip_data()
+    {
+        QTest::addColumn<TestServer::Kind>("kind");
+        QTest::newRow("Radicale") << TestServer::Kind::radicale;
+        QTest::newRow("Xandikos") << TestServer::Kind::xandikos;
+    }
+
+    void round_trip()
+    {
+        QFETCH(TestServer::Kind, kind);
+        std::unique_ptr<TestServer> own;
+        TestServer *server = &radicale;
+        QString list_path = path;
+        if (kind == TestServer::Kind::xandikos) {
+            own = std::make_unique<TestServer>(kind);
+            QVERIFY(own->started());
+            server = own.get();
+            list_path = server->make_list(u"shopping"_s);
+        }
+        server->other(list_path, {u"add"_s, u"Milk"_s, u"0"_s, u"10"_s});
+        server->other(list_path, {u"add"_s, u"Bread"_s, u"0"_s, u"20"_s});
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        here.list.add(u"Tea"_s, true);
+        QSignalSpy told(&here.sync, &ListSync::told);
+        QVERIFY(here.link(*server, list_path));
+
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Tea ✓"_s, u"Bread"_s}));
+        QCOMPARE(server->texts(list_path), (QStringList{u"Milk"_s, u"Tea ✓"_s, u"Bread"_s}));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 u"First sync with “Shopping”: 1 sent to the server, 1 received from it."_s);
+
+        const QString bread = server->uid_of(list_path, u"Bread"_s);
+        here.list.set_checked(here.id_of(u"Bread"_s), true);
+        here.list.edit(here.id_of(u"Milk"_s), u"Oat milk"_s);
+        server->other(list_path,
+                      {u"set"_s, server->uid_of(list_path, u"Tea"_s), u"text=Green tea"_s});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Oat milk"_s, u"Green tea ✓"_s, u"Bread ✓"_s}));
+        QCOMPARE(server->texts(list_path).size(), 3);
+        QVERIFY(server->texts(list_path).contains(u"Oat milk"_s));
+        QVERIFY(server->texts(list_path).contains(u"Bread ✓"_s));
+        QVERIFY(server->other(list_path, {u"get"_s, bread})
+                    .contains(u"DESCRIPTION:kept by the other device"_s));
+    }
+
+    // Changes of both sides since the last sync, to the same items and to others.
+    void both_sides_at_once()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        for (const QString &text : {u"Milk"_s, u"Eggs"_s, u"Bread"_s, u"Jam"_s})
+            here.list.add(text);
+        QVERIFY(here.link(radicale, path));
+        const QString eggs = radicale.uid_of(path, u"Eggs"_s);
+        const QString jam = radicale.uid_of(path, u"Jam"_s);
+
+        radicale.other(path, {u"set"_s, eggs, u"text=Quail eggs"_s});
+        radicale.other(path, {u"set"_s, jam, u"done=1"_s});
+        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"Bread"_s)});
+        here.list.edit(here.id_of(u"Eggs"_s), u"Duck eggs"_s);
+        here.list.remove({here.id_of(u"Jam"_s)});
+        here.list.add(u"Butter"_s);
+        QSignalSpy told(&here.sync, &ListSync::told);
+        QVERIFY(here.sync_once());
+
+        // Both texts of Eggs stay; Jam, deleted here but ticked there, stays ticked; Bread,
+        // untouched here, goes.
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Duck eggs"_s, u"Quail eggs"_s, u"Butter"_s,
+                                            u"Jam ✓"_s}));
+        QStringList there = radicale.texts(path);
+        there.sort();
+        QStringList expected = here.texts();
+        expected.sort();
+        QCOMPARE(there, expected);
+        QCOMPARE(told.size(), 2);
+    }
+
+    // Someone changes an item between this side's listing and its write: the write fails on its
+    // ETag, and the item is fetched and merged again, never overwritten.
+    void changed_while_writing()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        const QString milk = radicale.uid_of(path, u"Milk"_s);
+        here.list.set_checked(here.id_of(u"Milk"_s), true);
+        radicale.set_faults({{u"hold_put_ms"_s, 1500}});
+        QTimer::singleShot(500, this, [&] {
+            radicale.other(path, {u"set"_s, milk, u"text=Oat milk"_s});
+        });
+        QVERIFY(here.sync_once());
+        QVERIFY(radicale.requests().contains(u"GET "_s + path + milk + u".ics"_s));
+        QCOMPARE(radicale.texts(path), QStringList{u"Oat milk ✓"_s});
+        QCOMPARE(here.texts(), QStringList{u"Oat milk ✓"_s});
+    }
+
+    // A server that keeps refusing a write is reported, not asked forever.
+    void refused_writes_end()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        here.list.set_checked(here.id_of(u"Milk"_s), true);
+        radicale.set_faults({{u"precondition"_s, 100}});
+        radicale.requests();
+        QVERIFY(!here.sync_once());
+        QVERIFY(here.sync.status().startsWith(u"Sync incomplete"_s));
+        QVERIFY(radicale.requests().count(u"PUT "_s + path + radicale.uid_of(path, u"Milk"_s) +
+                                          u".ics"_s) <= 3);
+        radicale.set_faults({});
+        QVERIFY(here.sync_once());
+        QCOMPARE(radicale.texts(path), QStringList{u"Milk ✓"_s});
+    }
+
+    // Only the server's word removes an item: a listing that fails, is cut off, or never comes
+    // changes nothing, and a listing cut short with 507 is asked again.
+    void failed_listings_remove_nothing_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::newRow("server error") << u"error"_s;
+        QTest::newRow("truncated answer") << u"truncate"_s;
+        // Qt sends a request again once when the connection closes before an answer.
+        QTest::newRow("dropped connection") << u"drop"_s;
+    }
+
+    void failed_listings_remove_nothing()
+    {
+        QFETCH(QString, fault);
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        here.list.add(u"Eggs"_s);
+        QVERIFY(here.link(radicale, path));
+        radicale.set_faults({{fault, 2}});
+        QVERIFY(!here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(radicale.texts(path).size(), 2);
+        radicale.set_faults({});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
+    }
+
+    void answer_cut_short()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        for (const QString &text : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
+            here.list.add(text);
+        QVERIFY(here.link(radicale, path));
+        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"b"_s)});
+        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"c"_s), u"text=C"_s});
+        radicale.other(path, {u"add"_s, u"e"_s, u"0"_s, u"999999"_s});
+        radicale.set_faults({{u"cut_sync"_s, 1}});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"a"_s, u"C"_s, u"d"_s, u"e"_s}));
+    }
+
+    // Delete All takes from the server only what the user saw.
+    void delete_all_deletes_what_was_seen()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        here.list.add(u"Eggs"_s);
+        QVERIFY(here.link(radicale, path));
+        radicale.other(path, {u"add"_s, u"Added on the phone"_s});
+        here.list.remove(here.list.ids());
+        QVERIFY(here.sync_once());
+        QCOMPARE(radicale.texts(path), QStringList{u"Added on the phone"_s});
+        QCOMPARE(here.texts(), QStringList{u"Added on the phone"_s});
+        const QStringList seen = radicale.requests();
+        QCOMPARE(seen.filter(u"DELETE"_s).size(), 2);
+        QVERIFY(!seen.contains(u"DELETE "_s + path));
+    }
+
+    // A sync with nothing to do asks one question and writes nothing.
+    void nothing_to_do_is_one_request()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.sync_once());
+        radicale.requests();
+        QVERIFY(here.sync_once());
+        QCOMPARE(radicale.requests().size(), 1);
+        QCOMPARE(here.sync.status().left(21), u"Synced with “Shopping”"_s.left(21));
+    }
+
+    // The server took an upload but its answer was lost, in this run or before a restart.
+    void lost_answer_makes_no_duplicate_data()
+    {
+        QTest::addColumn<bool>("restart");
+        QTest::newRow("same run") << false;
+        QTest::newRow("after a restart") << true;
+    }
+
+    void lost_answer_makes_no_duplicate()
+    {
+        QFETCH(bool, restart);
+        const QString file = folder->path(u"checklist.json"_s);
+        auto here = std::make_unique<Device>(file);
+        here->list.add(u"Milk"_s);
+        QVERIFY(here->link(radicale, path));
+        here->list.add(u"Tea"_s);
+        // Qt sends it once more on its own, and that answer is lost too.
+        radicale.set_faults({{u"lose_put_answer"_s, 2}});
+        QVERIFY(!here->sync_once());
+        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        radicale.set_faults({});
+        if (restart) {
+            here.reset();
+            here = std::make_unique<Device>(file);
+            here->sync.set_password(radicale.password());
+            here->list.add(u"Milk"_s);
+            here->list.add(u"Tea"_s);
+        }
+        QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
+        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        QCOMPARE(here->texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
+    }
+
+    // Offline, the list works and says what waits; back online, it goes out.
+    void offline_and_back()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        radicale.set_faults({{u"offline"_s, true}});
+        here.list.add(u"Eggs"_s);
+        here.list.set_checked(here.id_of(u"Milk"_s), true);
+        QVERIFY(!here.sync_once());
+        QCOMPARE(here.sync.status(), u"Offline: 2 changes wait"_s);
+        radicale.set_faults({});
+        QVERIFY(here.sync_once());
+        QCOMPARE(radicale.texts(path), (QStringList{u"Milk ✓"_s, u"Eggs"_s}));
+    }
+
+    void refused_password()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        QSignalSpy refused(&here.sync, &ListSync::password_refused);
+        QVERIFY(!here.link(radicale, path, u"wrong"_s));
+        QCOMPARE(refused.size(), 1);
+        QCOMPARE(here.sync.status(),
+                 u"The server refused the password: Sync with Server… to enter it again"_s);
+    }
+
+    // Two windows on one list: one syncs, the other leaves it to the first.
+    void one_window_syncs()
+    {
+        const QString file = folder->path(u"checklist.json"_s);
+        Device first(file);
+        QVERIFY(first.link(radicale, path));
+        Device second(file);
+        second.sync.sync_now();
+        QVERIFY(!second.sync.running());
+        QCOMPARE(second.sync.status(), u"Another window syncs this list."_s);
+    }
+
+    // A thousand items go up and come down on another computer, once each.
+    void thousand_items()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        for (int n = 0; n < 1000; ++n)
+            here.list.add(u"Item %1"_s.arg(n));
+        QVERIFY2(here.link(radicale, path), qPrintable(here.sync.status()));
+        QCOMPARE(radicale.items(path).size(), 1000);
+        Device there(folder->path(u"other.json"_s));
+        QVERIFY(there.link(radicale, path));
+        QCOMPARE(there.texts(), here.texts());
+        QCOMPARE(radicale.items(path).size(), 1000);
+    }
+
+private:
+    TestServer radicale;
+    std::unique_ptr<WorkingFolder> folder;
+    QString path;
+    int lists = 0;
+};
+
+QTEST_GUILESS_MAIN(TestSyncServer)
+#include "test_sync_server.moc"
