@@ -51,6 +51,8 @@ QPointer<QTimer> choose_from_menu(const QString &choice, QStringList *entries = 
         poll->deleteLater();
         QStringList texts;
         for (QAction *action : menu->actions()) {
+            if (!action->isVisible())
+                continue;
             texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
             if (action->text() == choice)
                 menu->setActiveAction(action);
@@ -152,7 +154,7 @@ private Q_SLOTS:
         right_click(app, app.at<QLabel>(0, 1));
         const QString list_entries = QStringLiteral(
             "Undo|Redo|-|Uncheck All|Delete Checked|Hide Checked|-|Find\u2026|Copy List|"
-            "Print\u2026|-|Open List\u2026|Forget Suggestions");
+            "Print\u2026|-|Open List\u2026|Forget Suggestions|-|Sync with Server\u2026");
         QCOMPARE(
             entries,
             QStringLiteral("Edit|Move Up|Move Down|Delete|-|%1").arg(list_entries).split(u'|'));

@@ -69,7 +69,8 @@ void ChecklistApp::build_actions()
     items_frame->set_list_actions({undo_action, redo_action, nullptr, uncheck_all_action,
                                    delete_checked_action, hide_checked_action, nullptr, find_action,
                                    copy_list_action, print_action, nullptr, open_list_action,
-                                   forget_suggestions_action});
+                                   forget_suggestions_action, nullptr, sync_with_server_action,
+                                   sync_now_action, stop_syncing_action});
 
     // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
     to_entry_action =
@@ -169,6 +170,8 @@ void ChecklistApp::show_keys()
              QStringLiteral("Hide checked items, or show them again")},
             {keys(open_list_action->shortcuts()),
              QStringLiteral("Open another list file in a new window")},
+            {native({QKeySequence(Qt::Key_F5)}),
+             QStringLiteral("Sync with the task list now, once linked")},
             {keys(QKeySequence::keyBindings(QKeySequence::Paste)),
              QStringLiteral("Paste; each line pasted adds an item")},
             {keys(keys_action->shortcuts()), QStringLiteral("Show these keys")},

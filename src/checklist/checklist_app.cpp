@@ -4,6 +4,7 @@
 #include "rows/items_frame.h"
 #include "storage/checklist_store.h"
 #include "storage/list_memory.h"
+#include "sync/list_sync.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -85,6 +86,12 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     hidden_note->setObjectName(QStringLiteral("hidden_note"));
     hidden_note->hide();
     list_margins->addWidget(hidden_note);
+    sync_status = new QLabel(root);
+    sync_status->setObjectName(QStringLiteral("sync_status"));
+    sync_status->setAccessibleName(QStringLiteral("Sync status"));
+    sync_status->setWordWrap(true);
+    sync_status->hide();
+    list_margins->addWidget(sync_status);
     layout->addLayout(list_margins, 1);
     notice_bar = new NoticeBar(root);
     layout->addWidget(notice_bar);
@@ -102,6 +109,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
                                   "Changes are shown, and saved once the folder is there.")
                        .arg(QDir::toNativeSeparators(file_info.absolutePath())));
 
+    build_sync();
     build_actions();
     build_suggestions();
 }
@@ -174,6 +182,8 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
+    if (watched == root && event->type() == QEvent::WindowActivate && sync && sync->linked())
+        sync->sync_now();
     if (completer && watched == completer->popup() && take_suggestion(event))
         return true;
     // Escape in Find clears it, and a second Escape closes it.

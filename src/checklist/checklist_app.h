@@ -13,6 +13,7 @@
 class ChecklistStore;
 class ItemsFrame;
 class ListMemory;
+class ListSync;
 class NoticeBar;
 class QAction;
 class QCompleter;
@@ -68,6 +69,9 @@ public:
     void save_items();
     void load_items();
 
+    void open_sync_dialog();
+    void stop_syncing();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,6 +98,10 @@ private:
                      QString (*write)(const QString &, const QStringList &));
     void show_later(const QString &title, const QString &text);
     void offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks);
+    void store_items();
+    void build_sync();
+    void update_sync_actions();
+    void ask_sync_password();
 
     QWidget *root;
     QWidget *button_frame = nullptr;
@@ -133,4 +141,10 @@ private:
     QAction *print_action = nullptr;
     QAction *keys_action = nullptr;
     QAction *to_entry_action = nullptr;
+    // The link to a task list on a CalDAV server, and what it says at the foot of the list.
+    ListSync *sync = nullptr;
+    QLabel *sync_status = nullptr;
+    QAction *sync_with_server_action = nullptr;
+    QAction *sync_now_action = nullptr;
+    QAction *stop_syncing_action = nullptr;
 };

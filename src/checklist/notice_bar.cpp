@@ -74,6 +74,7 @@ void NoticeBar::present()
 {
     label->setText(waiting.front().text);
     action_button->setText(waiting.front().action_text);
+    action_button->setVisible(!waiting.front().action_text.isEmpty());
     show();
     if (waiting.front().brief)
         brief_time->start();

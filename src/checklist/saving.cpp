@@ -2,11 +2,18 @@
 #include "checklist/notice_bar.h"
 #include "rows/items_frame.h"
 #include "storage/checklist_store.h"
+#include "sync/list_sync.h"
 
 #include <QMessageBox>
 #include <QTimer>
 
 void ChecklistApp::save_items()
+{
+    store_items();
+    sync->list_changed();
+}
+
+void ChecklistApp::store_items()
 {
     const QString failure = store->save();
     if (!failure.isEmpty())

@@ -1,0 +1,175 @@
+#include "caldav_servers.h"
+#include "checklist/sync_dialog.h"
+#include "list_files.h"
+#include "support.h"
+
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Fills in the Sync with Server window as a user does, picks the task list and syncs.
+void link_through_dialog(const TestServer &server, const QString &list_name)
+{
+    answer_next_modal<SyncDialog>([&server, list_name](SyncDialog *dialog) {
+        const auto edit = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+        };
+        QCOMPARE(dialog->windowTitle(), u"Sync with Server"_s);
+        QCOMPARE(accessible_name(edit("server")), u"Server"_s);
+        QCOMPARE(accessible_name(edit("user")), u"User name"_s);
+        QCOMPARE(accessible_name(edit("password")), u"Password"_s);
+        edit("server")->setText(server.url());
+        edit("user")->setText(server.user());
+        edit("password")->setText(server.password());
+        dialog->findChild<QPushButton *>(u"find_lists"_s)->click();
+        auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+        QCOMPARE(accessible_name(lists), u"Task lists"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(!lists->findItems(list_name, Qt::MatchExactly).isEmpty(), 20000);
+        lists->setCurrentItem(lists->findItems(list_name, Qt::MatchExactly).first());
+        dialog->findChild<QPushButton *>(u"sync_button"_s)->click();
+    });
+}
+
+} // namespace
+
+class TestSyncing : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { QVERIFY(server.started()); }
+
+    void init()
+    {
+        fail_on_warnings();
+        path = server.make_list(u"list%1"_s.arg(++lists));
+    }
+
+    // Linked from the list's menu, the window syncs at once, after each change, on F5, and says
+    // so at the foot of the list; Stop Syncing leaves both sides as they are.
+    void link_sync_and_stop()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
+        server.other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999999999"_s});
+        const RunningApp app;
+        auto *status = app.child<QLabel>("sync_status");
+        QVERIFY(!status->isVisible());
+        QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
+
+        link_through_dialog(server, path.section(u'/', -2, -2));
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        QVERIFY(status->isVisible());
+        QCOMPARE(accessible_name(status), u"Sync status"_s);
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
+        QCOMPARE(file_texts(folder.read()), app.texts());
+        QCOMPARE(server.texts(path), app.texts());
+
+        auto *entry = app.child<QLineEdit>("click_entry");
+        QTest::keyClicks(entry, u"Tea"_s);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(server.texts(path).contains(u"Tea"_s), 10000);
+
+        server.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"1999999999"_s});
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(app.texts().contains(u"Jam"_s), 10000);
+        QTRY_VERIFY(file_texts(folder.read()).contains(u"Jam"_s));
+
+        QString title;
+        answer_next_message(QMessageBox::Yes, &title);
+        app.action(u"Stop Syncing"_s)->trigger();
+        QCOMPARE(title, u"Stop Syncing"_s);
+        QVERIFY(!status->isVisible());
+        QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
+        QCOMPARE(app.texts().size(), 5);
+        QCOMPARE(server.texts(path).size(), 5);
+    }
+
+    // Problems are said in the window in plain words, and nothing is linked.
+    void problems_are_said_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("refused password")
+            << server.url() << u"wrong"_s << u"The server refused the user name or password"_s;
+        QTest::newRow("nobody there")
+            << u"http://127.0.0.1:1"_s << u"secret"_s << u"The server refused the connection."_s;
+        QTest::newRow("plain http to another machine")
+            << u"http://192.0.2.1"_s << u"secret"_s << u"the password would travel unprotected"_s;
+    }
+
+    void problems_are_said()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, password);
+        QFETCH(QString, said);
+        const WorkingFolder folder;
+        const RunningApp app;
+        QString message;
+        answer_next_modal<SyncDialog>([&](SyncDialog *dialog) {
+            dialog->findChild<QLineEdit *>(u"server"_s)->setText(address);
+            dialog->findChild<QLineEdit *>(u"user"_s)->setText(u"test"_s);
+            dialog->findChild<QLineEdit *>(u"password"_s)->setText(password);
+            dialog->findChild<QPushButton *>(u"find_lists"_s)->click();
+            auto *label = dialog->findChild<QLabel *>(u"sync_message"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(!label->text().endsWith(u"…"_s), 20000);
+            message = label->text();
+            QVERIFY(!dialog->findChild<QPushButton *>(u"sync_button"_s)->isEnabled());
+            dialog->reject();
+        });
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QVERIFY2(message.contains(said), qPrintable(message));
+        QVERIFY(!app.child<QLabel>("sync_status")->isVisible());
+    }
+
+    // The password is never written to a file: with a keyring it is read from there at the
+    // next start; without one, it is asked for once.
+    void password_after_a_restart()
+    {
+        const bool keyring = qEnvironmentVariableIsSet("CHECKLIST_TEST_KEYRING");
+        const WorkingFolder folder;
+        {
+            const RunningApp app;
+            link_through_dialog(server, path.section(u'/', -2, -2));
+            app.action(u"Sync with Server\u2026"_s)->trigger();
+            QTRY_VERIFY_WITH_TIMEOUT(
+                app.child<QLabel>("sync_status")->text().startsWith(u"Synced"_s), 20000);
+        }
+        bool asked = false;
+        const QPointer<QTimer> poll = answer_next_modal<QInputDialog>([&](QInputDialog *dialog) {
+            asked = true;
+            dialog->setTextValue(server.password());
+            dialog->accept();
+        });
+        server.other(path, {u"add"_s, u"From the phone"_s});
+        const RunningApp app;
+        QTRY_VERIFY_WITH_TIMEOUT(app.texts().contains(u"From the phone"_s), 20000);
+        QCOMPARE(asked, !keyring);
+        if (poll)
+            poll->deleteLater();
+        for (const QString &file :
+             QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u"/sync"_s)
+                 .entryList(QDir::Files)) {
+            QFile state(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                        u"/sync/"_s + file);
+            QVERIFY(state.open(QIODevice::ReadOnly));
+            QVERIFY(!state.readAll().contains("secret"));
+        }
+    }
+
+private:
+    TestServer server;
+    QString path;
+    int lists = 0;
+};
+
+QTEST_MAIN(TestSyncing)
+#include "test_syncing.moc"
