@@ -32,6 +32,8 @@ void link_through_dialog(const TestServer &server, const QString &list_name)
         auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
         QCOMPARE(accessible_name(lists), u"Task lists"_s);
         QTRY_VERIFY_WITH_TIMEOUT(!lists->findItems(list_name, Qt::MatchExactly).isEmpty(), 20000);
+        // An existing list is offered first, never a new one.
+        QVERIFY(!lists->currentItem()->text().startsWith(u"New task list"_s));
         lists->setCurrentItem(lists->findItems(list_name, Qt::MatchExactly).first());
         dialog->findChild<QPushButton *>(u"sync_button"_s)->click();
     });

@@ -182,7 +182,7 @@ void SyncDialog::show_found(const discovery::Found &found)
     }
     say(found.lists.empty() ? u"The account has no task lists yet; a new one can be made."_s
                             : QString());
-    for (int row = 0; row < lists->count(); ++row)
+    for (int row = 0; row < lists->count() && !chosen.collection.isEmpty(); ++row)
         if (lists->item(row)->data(url_role).toUrl().toString() == chosen.collection)
             lists->setCurrentRow(row);
     if (lists->currentRow() < 0)

@@ -59,8 +59,8 @@ std::vector<qint64> renumbered(const std::vector<std::optional<qint64>> &current
         std::size_t end = at;
         while (end < n && !kept[end])
             ++end;
-        const bool has_low = at > 0;
-        const qint64 low = has_low ? result[at - 1] : 0;
+        bool has_low = at > 0;
+        qint64 low = has_low ? result[at - 1] : 0;
         // Where the items between two kept ones don't fit, the next kept one moves too.
         while (has_low && end < n && *current[end] - low <= qint64(end - at)) {
             kept[end] = false;
@@ -70,6 +70,9 @@ std::vector<qint64> renumbered(const std::vector<std::optional<qint64>> &current
         const bool has_high = end < n;
         const qint64 high = has_high ? *current[end] : 0;
         const qint64 count = qint64(end - at);
+        // Items before the first kept one stay above zero while there is room.
+        if (!has_low && has_high && high > count)
+            has_low = true;
         for (qint64 k = 0; k < count; ++k) {
             if (has_low && has_high)
                 result[at + k] = low + (high - low) * (k + 1) / (count + 1);

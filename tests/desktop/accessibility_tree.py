@@ -16,7 +16,7 @@ from gi.repository import Atspi, GLib
 
 KEY_DOWN, KEY_TAB, KEY_ESCAPE, KEY_RETURN = 0xFF54, 0xFF09, 0xFF1B, 0xFF0D
 KEY_MENU, KEY_F1, KEY_DELETE, KEY_SPACE = 0xFF67, 0xFFBE, 0xFFFF, 0x20
-KEY_F = 0x66
+KEY_F, KEY_UP = 0x66, 0xFF52
 # The Control key's code on the virtual display's keyboard, held for Ctrl+key.
 CONTROL_KEYCODE = 37
 
@@ -232,7 +232,28 @@ def check(app):
                           ["Edit", "Move Down", "Delete", "Copy List", "Print\u2026"])
     yield from check_menu("list's menu", list_menu,
                           ["Uncheck All", "Delete Checked", "Hide Checked", "Find\u2026",
-                           "Copy List", "Print\u2026", "Open List\u2026", "Forget Suggestions"])
+                           "Copy List", "Print\u2026", "Open List\u2026", "Forget Suggestions",
+                           "Sync with Server\u2026"])
+
+    # The sync window, from the list's menu's last entry: each field and button by name.
+    def sync_window_heard():
+        yield from list_menu()
+        yield from press(KEY_UP)
+        announced.clear()
+        yield from press(KEY_RETURN)
+        yield from press(KEY_TAB, 5)
+        heard = list(announced)
+        yield from press(KEY_ESCAPE)
+        result.append(heard)
+
+    expected = [("text", "Server"), ("text", "User name"), ("password text", "Password"),
+                ("push button", "Find Lists"), ("list", "Task lists")]
+    for time_round in ("first", "second"):
+        yield from sync_window_heard()
+        heard = result.pop()
+        missing = [control for control in expected if control not in heard]
+        if missing:
+            sys.exit(f"the sync window announced {heard} the {time_round} time, without {missing}")
 
     yield from check_window(app, "keys window", milk, KEY_F1, 1, KEY_ESCAPE,
                             [("tree", "Keys"), ("push button", "Close")])
