@@ -10,7 +10,7 @@ packages=(
     fonts-liberation2 fonts-noto-color-emoji
     poppler-utils desktop-file-utils appstream dpkg-dev libqt6svg6
     xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi strace
-    python3-radicale xandikos python3-caldav gnome-keyring
+    python3-radicale xandikos python3-caldav gnome-keyring openssl
 )
 
 missing=()

@@ -9,6 +9,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QProcess>
+#include <QSslCertificate>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -21,8 +22,10 @@ class TestServer {
 public:
     enum class Kind { radicale, xandikos };
 
-    explicit TestServer(Kind kind = Kind::radicale)
+    // `tls`: Radicale answers https with a self-signed certificate, and no proxy stands between.
+    explicit TestServer(Kind kind = Kind::radicale, bool tls = false)
         : kind(kind)
+        , tls(tls)
     {
         server_port = free_port();
         proxy_port = free_port();
@@ -32,18 +35,36 @@ public:
             QFile users(folder.filePath(QStringLiteral("users")));
             if (users.open(QIODevice::WriteOnly))
                 users.write("test:secret\n");
-            server.start(python,
-                         {QStringLiteral("-m"), QStringLiteral("radicale"),
-                          QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
-                          QStringLiteral("127.0.0.1:%1").arg(server_port),
-                          QStringLiteral("--auth-type"), QStringLiteral("htpasswd"),
-                          QStringLiteral("--auth-htpasswd-filename"),
-                          folder.filePath(QStringLiteral("users")),
-                          QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("plain"),
-                          QStringLiteral("--auth-delay"), QStringLiteral("0"),
-                          QStringLiteral("--storage-filesystem-folder"),
-                          folder.filePath(QStringLiteral("collections")),
-                          QStringLiteral("--logging-level"), QStringLiteral("warning")});
+            QStringList tls_options;
+            if (tls) {
+                QProcess::execute(
+                    QStringLiteral("openssl"),
+                    {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
+                     QStringLiteral("2"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
+                     QStringLiteral("-keyout"), folder.filePath(QStringLiteral("key.pem")),
+                     QStringLiteral("-out"), folder.filePath(QStringLiteral("cert.pem"))});
+                tls_options = {QStringLiteral("--server-ssl"),
+                               QStringLiteral("True"),
+                               QStringLiteral("--server-certificate"),
+                               folder.filePath(QStringLiteral("cert.pem")),
+                               QStringLiteral("--server-key"),
+                               folder.filePath(QStringLiteral("key.pem"))};
+            }
+            server.start(
+                python,
+                QStringList{QStringLiteral("-m"), QStringLiteral("radicale"),
+                            QStringLiteral("--config"), QString(), QStringLiteral("--server-hosts"),
+                            QStringLiteral("127.0.0.1:%1").arg(server_port),
+                            QStringLiteral("--auth-type"), QStringLiteral("htpasswd"),
+                            QStringLiteral("--auth-htpasswd-filename"),
+                            folder.filePath(QStringLiteral("users")),
+                            QStringLiteral("--auth-htpasswd-encryption"), QStringLiteral("plain"),
+                            QStringLiteral("--auth-delay"), QStringLiteral("0"),
+                            QStringLiteral("--storage-filesystem-folder"),
+                            folder.filePath(QStringLiteral("collections")),
+                            QStringLiteral("--logging-level"), QStringLiteral("warning")} +
+                    tls_options);
         } else {
             server.start(QStringLiteral("/usr/bin/xandikos"),
                          {QStringLiteral("--defaults"), QStringLiteral("-d"),
@@ -80,7 +101,18 @@ public:
     // The address the program uses, through the proxy.
     QString url(const QString &path = QString()) const
     {
+        if (tls)
+            return QStringLiteral("https://127.0.0.1:%1%2").arg(server_port).arg(path);
         return QStringLiteral("http://127.0.0.1:%1%2").arg(proxy_port).arg(path);
+    }
+
+    // SHA-256 of the server's certificate, as hex.
+    QByteArray certificate() const
+    {
+        const QList<QSslCertificate> found =
+            QSslCertificate::fromPath(folder.filePath(QStringLiteral("cert.pem")));
+        return found.isEmpty() ? QByteArray()
+                               : found.first().digest(QCryptographicHash::Sha256).toHex();
     }
 
     // A new, empty task list; returns its path.
@@ -97,12 +129,14 @@ public:
         const QString credentials = kind == Kind::radicale ? QStringLiteral("test:secret@127.0.0.1")
                                                            : QStringLiteral("127.0.0.1");
         QProcess device;
-        device.start(
-            QStringLiteral("/usr/bin/python3"),
-            QStringList{
-                QStringLiteral(CALDAV_TOOLS "/other_device.py"),
-                QStringLiteral("http://%1:%2%3").arg(credentials).arg(server_port).arg(path)} +
-                arguments);
+        device.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{QStringLiteral(CALDAV_TOOLS "/other_device.py"),
+                                 QStringLiteral("%1://%2:%3%4")
+                                     .arg(tls ? QStringLiteral("https") : QStringLiteral("http"),
+                                          credentials)
+                                     .arg(server_port)
+                                     .arg(path)} +
+                         arguments);
         device.waitForFinished(30000);
         if (device.exitCode() != 0)
             qWarning("other device failed: %s", device.readAllStandardError().constData());
@@ -182,6 +216,7 @@ private:
     }
 
     Kind kind;
+    bool tls = false;
     QTemporaryDir folder;
     QProcess server;
     QProcess proxy;

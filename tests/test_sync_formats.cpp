@@ -196,6 +196,22 @@ private Q_SLOTS:
         QCOMPARE(vtodo::edited(original, before->fields, before->fields, now), original);
     }
 
+    // Lines that end in a lone CR, as libical reads them too.
+    void bare_carriage_returns()
+    {
+        const QByteArray ics = "BEGIN:VCALENDAR\rBEGIN:VTODO\rUID:u1\rSUMMARY:Milk\r"
+                               "END:VTODO\rEND:VCALENDAR\r";
+        const vtodo::Fields before{u"Milk"_s, false, 0};
+        QCOMPARE(vtodo::read(ics)->fields, before);
+        const vtodo::Fields after{u"Oat milk"_s, true, 0};
+        const QByteArray edited =
+            vtodo::edited(ics, before, after, QDateTime::currentDateTimeUtc());
+        QCOMPARE(vtodo::read(edited)->fields, after);
+        QVERIFY(vtodo::edited("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", before, after,
+                              QDateTime::currentDateTimeUtc())
+                    .isEmpty());
+    }
+
     void tick_and_untick()
     {
         const QDateTime now(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC);

@@ -235,6 +235,40 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), (QStringList{u"a"_s, u"C"_s, u"d"_s, u"e"_s}));
     }
 
+    // The server is untrusted: an endless answer is cut off and nothing is taken from it.
+    void endless_answer_is_cut_off()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        radicale.set_faults({{u"flood"_s, 1}});
+        QVERIFY(!here.sync_once());
+        QCOMPARE(here.sync.status(), u"Sync incomplete: The server's answer was too large."_s);
+        QCOMPARE(here.texts(), QStringList{u"Milk"_s});
+    }
+
+    // A certificate that can't be verified stops the sync until the user trusts that very one.
+    void certificate_problems_are_not_ignored()
+    {
+        TestServer secure(TestServer::Kind::radicale, true);
+        QVERIFY(secure.started());
+        const QString list_path = secure.make_list(u"secure"_s);
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(!here.link(secure, list_path));
+        QCOMPARE(
+            here.sync.status(),
+            u"The server's certificate could not be verified: Sync with Server… to check it"_s);
+        QCOMPARE(secure.items(list_path).size(), 0);
+
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.link_to(
+            {secure.url(list_path), secure.user(), u"Secure"_s, secure.certificate(), false},
+            secure.password());
+        QVERIFY(done.wait(30000) && done.first().first().toBool());
+        QCOMPARE(secure.texts(list_path), QStringList{u"Milk"_s});
+    }
+
     // Delete All takes from the server only what the user saw.
     void delete_all_deletes_what_was_seen()
     {

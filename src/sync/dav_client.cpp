@@ -136,7 +136,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
         reply->deleteLater();
         if (sent_in != generation)
             return;
-        received->append(reply->readAll());
+        if (reply->isOpen())
+            received->append(reply->readAll());
         Reply answer;
         answer.url = url;
         answer.redirected = redirected;
@@ -146,6 +147,7 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
         if (!failure->isEmpty()) {
             answer.status = 0;
             answer.error = *failure;
+            answer.too_large = true;
         } else if (answer.status == 0) {
             answer.error = plain_words(reply->error(), reply->errorString());
             if (!certificate->isEmpty()) {

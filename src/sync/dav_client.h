@@ -29,6 +29,7 @@ public:
         bool redirected = false;
         QString error;          // why there was no usable answer, in plain words
         QByteArray certificate; // SHA-256 of the server's certificate, hex, on a TLS problem
+        bool too_large = false; // cut off at `largest_answer`
 
         bool ok() const { return status >= 200 && status < 300; }
     };

@@ -529,6 +529,14 @@ void ListSync::send(Write write)
         write.body = vtodo::created(write.uid, write.fields, now);
     else if (write.kind == Write::Kind::update)
         write.body = vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
+    if (write.kind == Write::Kind::update && write.body.isEmpty()) {
+        // Sending the server's text unchanged would report a change that never happened.
+        --in_flight;
+        if (write_failure.isEmpty())
+            write_failure = u"%1 can't be changed on the server: its entry there can't be edited "
+                            "safely."_s.arg(quoted(write.fields.text));
+        return;
+    }
     const QUrl url = url_of(href_of(write));
     const auto answer = [this, write](const DavClient::Reply &reply) {
         --in_flight;
@@ -755,7 +763,7 @@ void ListSync::fail(const DavClient::Reply &reply)
         phase = Phase::idle;
         Q_EMIT finished(false);
         return;
-    } else if (reply.status == 0) {
+    } else if (reply.status == 0 && !reply.too_large) {
         const int waiting = waiting_changes();
         phase = Phase::idle;
         set_status(waiting == 0   ? u"Offline: no changes wait"_s
@@ -763,6 +771,8 @@ void ListSync::fail(const DavClient::Reply &reply)
                                   : u"Offline: %1 changes wait"_s.arg(waiting));
         Q_EMIT finished(false);
         return;
+    } else if (reply.too_large) {
+        failure = reply.error;
     } else {
         failure = reply.redirected
                       ? u"The task list has moved to %1; link it again."_s.arg(reply.url.toString())

@@ -116,9 +116,9 @@ struct Line {
 std::vector<Line> lines_of(const QByteArray &ics)
 {
     std::vector<Line> lines;
-    for (QByteArray physical : ics.split('\n')) {
-        if (physical.endsWith('\r'))
-            physical.chop(1);
+    // Lines end in CRLF, but a lone CR or LF ends one too, as libical reads them.
+    for (const QByteArray &physical :
+         QByteArray(ics).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
         if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
             lines.back().bytes += physical + "\r\n";
             lines.back().value += physical.mid(1);
@@ -224,7 +224,7 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
     std::vector<Line> lines = lines_of(ics);
     const Block block = master_block(lines);
     if (!block.found)
-        return ics;
+        return {};
 
     // What to write, by property name; an empty value takes the property out.
     std::vector<std::pair<QByteArray, QByteArray>> set;
@@ -272,7 +272,12 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
         if (!replaced)
             out += lines[at].bytes;
     }
-    return out;
+    // Only a text that reads back as meant is sent.
+    const std::optional<Todo> check = read(out);
+    return check && check->fields.text == QString(after.text).remove(u'\r') &&
+                   check->fields.done == after.done && check->fields.order == after.order
+               ? out
+               : QByteArray();
 }
 
 QByteArray created(const QString &uid, const Fields &fields, const QDateTime &now)

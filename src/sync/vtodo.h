@@ -38,7 +38,8 @@ struct Todo {
 std::optional<Todo> read(const QByteArray &ics);
 
 // The server's text with only the fields that differ between `before` and `after` rewritten, and
-// the modification time; the same text when nothing differs.
+// the modification time; the same text when nothing differs. Empty when the text can't be edited
+// so that it reads back with `after` (no master VTODO in it, or one that reads otherwise).
 QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &after,
                   const QDateTime &now);
 

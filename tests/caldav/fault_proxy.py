@@ -6,8 +6,8 @@
 POST /__faults__ with a JSON object sets what the next requests meet (counts go down as they
 are used): drop (close without answer), error (500), truncate (half the body), lose_put_answer
 (the server takes the PUT, the answer is lost), precondition (412 to PUTs, unforwarded),
-cut_sync (a sync-collection answer cut short with 507), hold_put_ms (PUTs wait), offline (true:
-every connection is closed at once). GET /__log__ returns and clears the requests seen.
+cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gigabyte),
+hold_put_ms (PUTs wait), offline (true: every connection is closed at once). GET /__log__ returns and clears the requests seen.
 """
 import http.client
 import http.server
@@ -48,6 +48,19 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         self.close_connection = True
         self.connection.close()
 
+    def flood(self):
+        self.close_connection = True
+        self.send_response(207)
+        self.send_header("Content-Type", "application/xml; charset=utf-8")
+        self.send_header("Content-Length", str(1 << 30))
+        self.end_headers()
+        chunk = b'<d:multistatus xmlns:d="DAV:">' + b" " * (1 << 20)
+        try:
+            for _ in range(1 << 10):
+                self.wfile.write(chunk)
+        except OSError:
+            pass  # the client stopped reading, as it should
+
     def handle_any(self):
         length = int(self.headers.get("Content-Length") or 0)
         body = self.rfile.read(length) if length else b""
@@ -69,6 +82,8 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.drop()
         if take("error"):
             return self.answer(500, b"injected")
+        if take("flood"):
+            return self.flood()
         if self.command == "PUT" and take("precondition"):
             return self.answer(412, b"injected")
         if hold:

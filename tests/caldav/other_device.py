@@ -11,6 +11,7 @@ URL may carry user:password@; it is always a loopback address.
 """
 import base64
 import json
+import ssl
 import sys
 import urllib.parse
 import urllib.request
@@ -29,8 +30,10 @@ def request(url, method, body=None, headers=None):
     if parts.username:
         token = base64.b64encode(f"{parts.username}:{parts.password}".encode()).decode()
         req.add_header("Authorization", "Basic " + token)
+    # The test servers' certificates are made up for the test; only loopback is ever reached.
+    context = ssl._create_unverified_context() if parts.scheme == "https" else None
     try:
-        with urllib.request.urlopen(req) as answer:
+        with urllib.request.urlopen(req, context=context) as answer:
             return answer.status, answer.read(), answer.headers
     except urllib.error.HTTPError as error:
         return error.code, error.read(), error.headers
