@@ -166,6 +166,7 @@ void ListSync::sync_now()
     writes.clear();
     write_failure.clear();
     refused = false;
+    merged_anew = false;
     pages = 0;
     phase = Phase::listing;
     list_changes(state.sync_token.isEmpty());
@@ -197,8 +198,13 @@ void ListSync::list_changes(bool complete)
                           return;
                       if (reply.status == 403 || reply.status == 409 ||
                           (reply.status == 400 && pages == 0 && !complete_listing)) {
-                          // The token is no longer valid: everything again.
+                          // The server no longer knows the last sync: the collection was
+                          // replaced, or its history expired. Nothing known of it can tell a
+                          // deletion now, so the two sides are merged as at a first sync.
                           if (!complete_listing) {
+                              state.entries.clear();
+                              uid_of.clear();
+                              merged_anew = true;
                               listed.clear();
                               removed.clear();
                               pages = 0;
@@ -281,7 +287,8 @@ void ListSync::fetch_changed()
     QHash<QString, const SyncState::Entry *> known;
     for (const SyncState::Entry &entry : state.entries)
         known.insert(key_of(entry.href), &entry);
-    if (complete_listing)
+    // An empty listing of a list that had items is more likely an error than a deletion of all.
+    if (complete_listing && !listed.isEmpty())
         for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
             if (!listed.contains(entry.key()))
                 removed.insert(entry.key());
@@ -392,6 +399,9 @@ void ListSync::merge_and_apply()
         Q_EMIT told(u"First sync with %1: %2 sent to the server, %3 received from it."_s.arg(
             quoted(state.link.name), QString::number(outcome.sent),
             QString::number(outcome.received)));
+    if (merged_anew)
+        Q_EMIT told(u"The server no longer knew the last sync with %1, so the list and the task "
+                    "list were merged again; nothing was removed."_s.arg(quoted(state.link.name)));
     for (const QString &text : outcome.both_edited)
         Q_EMIT told(
             u"%1 was also edited on another device; both texts are kept."_s.arg(quoted(text)));

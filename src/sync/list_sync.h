@@ -130,7 +130,8 @@ private:
     std::deque<Write> writes;
     int in_flight = 0;
     QString write_failure;
-    bool refused = false; // the server refused the password
+    bool refused = false;     // the server refused the password
+    bool merged_anew = false; // the server refused the sync token
     int unsaved_writes = 0;
 
     // The item each of the list's items was linked to, for this run.

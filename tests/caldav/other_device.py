@@ -7,6 +7,7 @@
   other_device.py URL delete UID
   other_device.py URL get UID                   the item's iCalendar text
   other_device.py URL make NAME                 a new task list at URL
+  other_device.py URL remake NAME               the task list deleted and made anew, empty
 URL may carry user:password@; it is always a loopback address.
 """
 import base64
@@ -140,7 +141,10 @@ def main():
         item = find(url, args[0])
         _, ics, _ = request(urllib.parse.urljoin(url, item["href"]), "GET")
         sys.stdout.write(ics.decode())
-    elif command == "make":
+    elif command in ("make", "remake"):
+        if command == "remake":
+            status, _, _ = request(url, "DELETE")
+            assert status in (200, 204), status
         body = ('<?xml version="1.0" encoding="utf-8"?><c:mkcalendar xmlns:d="DAV:" '
                 'xmlns:c="urn:ietf:params:xml:ns:caldav"><d:set><d:prop><d:displayname>'
                 f'{args[0]}</d:displayname><c:supported-calendar-component-set><c:comp name="VTODO"/>'
