@@ -196,18 +196,20 @@ private Q_SLOTS:
         QCOMPARE(vtodo::edited(original, before->fields, before->fields, now), original);
     }
 
-    // Lines that end in a lone CR, as libical reads them too.
-    void bare_carriage_returns()
+    // A text that can't be edited so that it reads back as meant is refused, never sent as it was.
+    void edit_refused_data()
     {
-        const QByteArray ics = "BEGIN:VCALENDAR\rBEGIN:VTODO\rUID:u1\rSUMMARY:Milk\r"
-                               "END:VTODO\rEND:VCALENDAR\r";
-        const vtodo::Fields before{u"Milk"_s, false, 0};
-        QCOMPARE(vtodo::read(ics)->fields, before);
-        const vtodo::Fields after{u"Oat milk"_s, true, 0};
-        const QByteArray edited =
-            vtodo::edited(ics, before, after, QDateTime::currentDateTimeUtc());
-        QCOMPARE(vtodo::read(edited)->fields, after);
-        QVERIFY(vtodo::edited("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n", before, after,
+        QTest::addColumn<QByteArray>("ics");
+        QTest::newRow("no VTODO") << QByteArray("BEGIN:VCALENDAR\r\nEND:VCALENDAR\r\n");
+        QTest::newRow("lines ended by a lone CR")
+            << QByteArray("BEGIN:VCALENDAR\rBEGIN:VTODO\rUID:u1\rSUMMARY:Milk\rEND:VTODO\r"
+                          "END:VCALENDAR\r");
+    }
+
+    void edit_refused()
+    {
+        QFETCH(QByteArray, ics);
+        QVERIFY(vtodo::edited(ics, {u"Milk"_s, false, 0}, {u"Oat milk"_s, true, 0},
                               QDateTime::currentDateTimeUtc())
                     .isEmpty());
     }

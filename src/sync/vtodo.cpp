@@ -116,9 +116,9 @@ struct Line {
 std::vector<Line> lines_of(const QByteArray &ics)
 {
     std::vector<Line> lines;
-    // Lines end in CRLF, but a lone CR or LF ends one too, as libical reads them.
-    for (const QByteArray &physical :
-         QByteArray(ics).replace("\r\n", "\n").replace('\r', '\n').split('\n')) {
+    for (QByteArray physical : ics.split('\n')) {
+        if (physical.endsWith('\r'))
+            physical.chop(1);
         if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
             lines.back().bytes += physical + "\r\n";
             lines.back().value += physical.mid(1);
@@ -274,7 +274,9 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
     }
     // Only a text that reads back as meant is sent.
     const std::optional<Todo> check = read(out);
-    return check && check->fields.text == QString(after.text).remove(u'\r') &&
+    const std::optional<Todo> was = read(ics);
+    return check && was && check->uid == was->uid &&
+                   check->fields.text == QString(after.text).remove(u'\r') &&
                    check->fields.done == after.done && check->fields.order == after.order
                ? out
                : QByteArray();
