@@ -1,0 +1,168 @@
+// Measures syncing against a running server (scripts/sync_bench.sh starts one): each mode prints
+// one line of figures. Modes:
+//   upload URL USER PASSWORD N     first sync of N new items to the empty task list at URL, and the
+//                                  floor: N conditional PUTs in a plain loop to a second list URL2
+//   download URL USER PASSWORD     first sync of the task list at URL into an empty list, against
+//                                  the floor of one calendar-query REPORT fetching everything,
+//                                  with the longest stall of the event loop and the memory it took
+//   change URL USER PASSWORD       time from a change in the list to its arrival on the server
+#include "model/checklist.h"
+#include "sync/list_sync.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUuid>
+
+#include <cstdio>
+
+namespace {
+
+long peak_kilobytes()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return 0;
+}
+
+QByteArray basic(const QString &user, const QString &password)
+{
+    return "Basic " + (user + u':' + password).toUtf8().toBase64();
+}
+
+QNetworkReply *wait(QNetworkReply *reply)
+{
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    loop.exec();
+    return reply;
+}
+
+// Syncs `list` once with the task list and reports the milliseconds and the longest stall.
+struct Run {
+    double ms = 0;
+    double longest_stall_ms = 0;
+    bool ok = false;
+};
+
+Run sync_once(Checklist &list, const QString &file, const QString &url, const QString &user,
+              const QString &password)
+{
+    ListSync sync(list, file);
+    sync.set_automatic(false);
+    QElapsedTimer stall;
+    Run run;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        run.longest_stall_ms = std::max(run.longest_stall_ms, stall.nsecsElapsed() / 1e6);
+        stall.restart();
+    });
+    QEventLoop loop;
+    QObject::connect(&sync, &ListSync::finished, [&](bool ok) {
+        run.ok = ok;
+        loop.quit();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    stall.start();
+    tick.start();
+    sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+    loop.exec();
+    run.ms = clock.nsecsElapsed() / 1e6;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    const QStringList args = app.arguments();
+    if (args.size() < 5)
+        return 2;
+    const QString mode = args[1], url = args[2], user = args[3], password = args[4];
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("checklist.json"));
+    Checklist list;
+
+    if (mode == u"upload" && args.size() >= 7) {
+        const int count = args[5].toInt();
+        for (int n = 0; n < count; ++n)
+            list.add(QStringLiteral("Item %1").arg(n));
+        const Run run = sync_once(list, file, url, user, password);
+
+        QNetworkAccessManager network;
+        QElapsedTimer clock;
+        clock.start();
+        for (int n = 0; n < count; ++n) {
+            const QString uid = QUuid::createUuid().toString(QUuid::WithoutBraces);
+            QNetworkRequest request(QUrl(args[6] + uid + QStringLiteral(".ics")));
+            request.setRawHeader("Authorization", basic(user, password));
+            request.setRawHeader("If-None-Match", "*");
+            request.setRawHeader("Content-Type", "text/calendar; charset=utf-8");
+            const QByteArray body = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//floor//EN\r\n"
+                                    "BEGIN:VTODO\r\nUID:" +
+                                    uid.toUtf8() + "\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Item " +
+                                    QByteArray::number(n) + "\r\nEND:VTODO\r\nEND:VCALENDAR\r\n";
+            wait(network.put(request, body))->deleteLater();
+        }
+        const double floor_ms = clock.nsecsElapsed() / 1e6;
+        std::printf("upload %d items: %.0f ms (%s); floor of %d plain PUTs: %.0f ms; ratio %.2f\n",
+                    count, run.ms, run.ok ? "ok" : "FAILED", count, floor_ms, run.ms / floor_ms);
+    } else if (mode == u"download") {
+        QNetworkAccessManager network;
+        QNetworkRequest request{QUrl(url)};
+        request.setRawHeader("Authorization", basic(user, password));
+        request.setRawHeader("Depth", "1");
+        request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+        const QByteArray query =
+            R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
+            R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/>)"
+            R"(</d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/>)"
+            R"(</c:comp-filter></c:filter></c:calendar-query>)";
+        // Once to warm the server's cache, then measured.
+        wait(network.sendCustomRequest(request, "REPORT", query))->deleteLater();
+        QElapsedTimer clock;
+        clock.start();
+        QNetworkReply *reply = wait(network.sendCustomRequest(request, "REPORT", query));
+        const double floor_ms = clock.nsecsElapsed() / 1e6;
+        const qsizetype bytes = reply->readAll().size();
+        reply->deleteLater();
+        const long before_kb = peak_kilobytes();
+        const Run run = sync_once(list, file, url, user, password);
+        const long after_kb = peak_kilobytes();
+        std::printf("download %zu items: %.0f ms (%s); floor of one REPORT (%lld bytes): %.0f ms; "
+                    "ratio %.2f; longest stall %.1f ms; peak memory +%ld kB\n",
+                    list.items().size(), run.ms, run.ok ? "ok" : "FAILED",
+                    static_cast<long long>(bytes), floor_ms, run.ms / floor_ms,
+                    run.longest_stall_ms, after_kb - before_kb);
+    } else if (mode == u"change") {
+        list.add(QStringLiteral("First"));
+        sync_once(list, file, url, user, password);
+        ListSync sync(list, file);
+        sync.set_password(password);
+        QEventLoop loop;
+        QObject::connect(&sync, &ListSync::finished, &loop, &QEventLoop::quit);
+        QElapsedTimer clock;
+        clock.start();
+        list.add(QStringLiteral("Second"));
+        sync.list_changed();
+        loop.exec();
+        std::printf("a change reached the server after %.0f ms\n", clock.nsecsElapsed() / 1e6);
+    } else {
+        return 2;
+    }
+    return 0;
+}
