@@ -244,6 +244,7 @@ private Q_SLOTS:
         for (const QString &text : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
             here.list.add(text);
         QVERIFY(here.link(radicale, path));
+        QVERIFY(here.sync_once());
         radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"b"_s)});
         radicale.other(path, {u"set"_s, radicale.uid_of(path, u"c"_s), u"text=C"_s});
         radicale.other(path, {u"add"_s, u"e"_s, u"0"_s, u"999999"_s});

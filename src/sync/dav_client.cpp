@@ -112,12 +112,12 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
 
     QNetworkReply *reply = network->sendCustomRequest(request, verb, body);
     reply->setParent(this);
-    auto received = std::make_shared<QByteArray>();
     auto failure = std::make_shared<QString>();
     auto certificate = std::make_shared<QByteArray>();
-    connect(reply, &QNetworkReply::readyRead, reply, [reply, received, failure] {
-        received->append(reply->readAll());
-        if (received->size() > largest_answer) {
+    // The answer stays in the reply's buffer until it is complete; copying it out piece by piece
+    // held the event loop for tens of milliseconds on a long one.
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply, failure](qint64 received) {
+        if (received > largest_answer) {
             *failure = u"The server's answer was too large."_s;
             reply->abort();
         }
@@ -136,13 +136,12 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
         reply->deleteLater();
         if (sent_in != generation)
             return;
-        if (reply->isOpen())
-            received->append(reply->readAll());
         Reply answer;
         answer.url = url;
         answer.redirected = redirected;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        answer.body = std::move(*received);
+        if (failure->isEmpty() && reply->isOpen())
+            answer.body = reply->readAll();
         answer.etag = reply->rawHeader("ETag");
         if (!failure->isEmpty()) {
             answer.status = 0;

@@ -3,8 +3,11 @@
 #include "sync/multistatus.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QFutureWatcher>
 #include <QUuid>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -18,12 +21,20 @@ constexpr int most_tries = 3;
 constexpr int most_pages = 1000;
 // While writing, the state is saved after this many answers, so that a kill repeats little.
 constexpr int save_every = 50;
+// How long a slice of work may hold the event loop.
+constexpr qint64 slice_ms = 4;
 
 const QByteArray sync_body_start = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                    R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)";
 const QByteArray sync_body_end =
     "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop>"
     "</d:sync-collection>";
+const QByteArray all_items_query =
+    R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
+    R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/></d:prop>)"
+    R"(<c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/></c:comp-filter>)"
+    R"(</c:filter></c:calendar-query>)";
+const QString unreadable = QStringLiteral("The server's answer could not be read.");
 
 QString new_uid()
 {
@@ -55,6 +66,7 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     every.setInterval(every_ms);
     connect(&soon, &QTimer::timeout, this, &ListSync::sync_now);
     connect(&every, &QTimer::timeout, this, &ListSync::sync_now);
+    saver.setMaxThreadCount(1);
     client.set_login(state.link.user, {});
     client.set_trusted_certificate(state.link.certificate);
     client.set_plain_http_allowed(state.link.plain_http);
@@ -62,7 +74,10 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
         every.start();
 }
 
-ListSync::~ListSync() = default;
+ListSync::~ListSync()
+{
+    saver.waitForDone();
+}
 
 void ListSync::set_automatic(bool on)
 {
@@ -78,6 +93,8 @@ void ListSync::set_automatic(bool on)
 void ListSync::link_to(const SyncState::Link &link, const QString &password)
 {
     client.cancel_all();
+    ++run;
+    reader.reset();
     phase = Phase::idle;
     if (!take_lock()) {
         set_status(u"Another window syncs this list."_s);
@@ -93,11 +110,7 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
     client.set_login(link.user, password);
     client.set_trusted_certificate(link.certificate);
     client.set_plain_http_allowed(link.plain_http);
-    const QString failure = save_state();
-    if (!failure.isEmpty()) {
-        set_status(u"The link could not be kept: "_s + failure);
-        return;
-    }
+    save_state_later();
     if (automatic)
         every.start();
     sync_now();
@@ -106,6 +119,8 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
 void ListSync::unlink()
 {
     client.cancel_all();
+    ++run;
+    reader.reset();
     phase = Phase::idle;
     soon.stop();
     every.stop();
@@ -168,8 +183,79 @@ void ListSync::sync_now()
     refused = false;
     merged_anew = false;
     pages = 0;
+    ++run;
     phase = Phase::listing;
-    list_changes(state.sync_token.isEmpty());
+    if (state.entries.empty())
+        fetch_everything();
+    else
+        list_changes(state.sync_token.isEmpty());
+}
+
+void ListSync::read_in_slices(const QByteArray &body,
+                              std::function<void(const multistatus::Response &)> each,
+                              std::function<void(bool, const QByteArray &)> then)
+{
+    reader = std::make_unique<multistatus::Reader>(body);
+    each_response = std::move(each);
+    after_reading = std::move(then);
+    read_slice();
+}
+
+void ListSync::read_slice()
+{
+    if (!reader)
+        return;
+    QElapsedTimer slice;
+    slice.start();
+    while (slice.elapsed() < slice_ms) {
+        std::optional<multistatus::Response> response = reader->next();
+        if (!response) {
+            const bool ok = reader->ok();
+            const QByteArray token = reader->sync_token();
+            reader.reset();
+            after_reading(ok, token);
+            return;
+        }
+        each_response(*response);
+    }
+    QTimer::singleShot(0, this, &ListSync::read_slice);
+}
+
+// A first sync fetches everything in one calendar-query, several times faster than asking for
+// each item. It takes no sync token: on some servers reading one costs as much as all the items,
+// so the next sync, which has time, lists the task list whole and gets one then.
+void ListSync::fetch_everything()
+{
+    complete_listing = true;
+    phase = Phase::fetching;
+    client.report(
+        QUrl(state.link.collection), 1, all_items_query, [this](const DavClient::Reply &reply) {
+            if (phase != Phase::fetching)
+                return;
+            if (reply.status != 207 || reply.redirected)
+                return fail(reply);
+            read_in_slices(
+                reply.body, [this](const multistatus::Response &response) { take_item(response); },
+                [this](bool ok, const QByteArray &) {
+                    if (!ok)
+                        return finish(false, unreadable);
+                    merge_and_apply();
+                });
+        });
+}
+
+void ListSync::take_item(const multistatus::Response &response)
+{
+    if (response.status == 404 || response.calendar_data.isEmpty())
+        return; // gone since the listing: the next listing says so for sure
+    const std::optional<vtodo::Todo> todo = vtodo::read(response.calendar_data);
+    if (!todo)
+        return; // not an item: an event, or text that does not read
+    const QString key = key_of(response.href);
+    server.insert(todo->uid, {response.href, response.etag, response.calendar_data, todo->fields});
+    uid_at.insert(key, todo->uid);
+    listed.insert(key, response.etag);
+    href_at.insert(key, response.href);
 }
 
 QUrl ListSync::url_of(const QString &href) const
@@ -179,7 +265,9 @@ QUrl ListSync::url_of(const QString &href) const
 
 QString ListSync::key_of(const QString &href) const
 {
-    QString path = url_of(href).path(QUrl::FullyDecoded);
+    // Servers write paths; resolving each of ten thousand as a URL took as long as the rest.
+    QString path = href.startsWith(u'/') ? QUrl::fromPercentEncoding(href.toUtf8())
+                                         : url_of(href).path(QUrl::FullyDecoded);
     while (path.endsWith(u'/'))
         path.chop(1);
     return path;
@@ -207,8 +295,7 @@ void ListSync::list_changes(bool complete)
                               merged_anew = true;
                               listed.clear();
                               removed.clear();
-                              pages = 0;
-                              list_changes(true);
+                              fetch_everything();
                           } else {
                               list_by_propfind();
                           }
@@ -219,34 +306,37 @@ void ListSync::list_changes(bool complete)
                           list_by_propfind();
                           return;
                       }
-                      const multistatus::Answer answer = multistatus::read(reply.body);
-                      if (reply.status != 207 || !answer.ok || reply.redirected) {
-                          fail(reply);
-                          return;
-                      }
+                      if (reply.status != 207 || reply.redirected)
+                          return fail(reply);
                       const QString own = key_of(state.link.collection);
-                      bool cut_short = false;
-                      for (const multistatus::Response &response : answer.responses) {
-                          const QString key = key_of(response.href);
-                          if (key == own) {
-                              cut_short |= response.status == 507;
-                              continue;
-                          }
-                          if (response.status == 404) {
-                              removed.insert(key);
-                              listed.remove(key);
-                          } else if (!response.etag.isEmpty()) {
-                              listed.insert(key, response.etag);
-                              href_at.insert(key, response.href);
-                              removed.remove(key);
-                          }
-                      }
-                      new_token = answer.sync_token;
-                      if (cut_short && !new_token.isEmpty() && ++pages < most_pages) {
-                          list_changes(complete_listing);
-                          return;
-                      }
-                      fetch_changed();
+                      auto cut_short = std::make_shared<bool>(false);
+                      read_in_slices(
+                          reply.body,
+                          [this, own, cut_short](const multistatus::Response &response) {
+                              const QString key = key_of(response.href);
+                              if (key == own) {
+                                  *cut_short |= response.status == 507;
+                              } else if (response.status == 404) {
+                                  removed.insert(key);
+                                  listed.remove(key);
+                              } else if (!response.etag.isEmpty()) {
+                                  listed.insert(key, response.etag);
+                                  href_at.insert(key, response.href);
+                                  removed.remove(key);
+                              }
+                          },
+                          [this, cut_short](bool ok, const QByteArray &token) {
+                              if (!ok)
+                                  return finish(false, unreadable);
+                              new_token = token;
+                              if (*cut_short) {
+                                  // Cut short without a token to go on from: nothing to trust.
+                                  if (new_token.isEmpty() || ++pages >= most_pages)
+                                      return finish(false, u"The server cut its answer short."_s);
+                                  return list_changes(complete_listing);
+                              }
+                              fetch_changed();
+                          });
                   });
 }
 
@@ -287,6 +377,17 @@ void ListSync::fetch_changed()
     QHash<QString, const SyncState::Entry *> known;
     for (const SyncState::Entry &entry : state.entries)
         known.insert(key_of(entry.href), &entry);
+    // A whole listing that shares no item with the last sync is of another collection under the
+    // same address: nothing known of the old one can tell a deletion, so the two sides are merged
+    // as at a first sync.
+    if (complete_listing && !known.isEmpty() &&
+        std::none_of(known.keyBegin(), known.keyEnd(),
+                     [this](const QString &key) { return listed.contains(key); })) {
+        state.entries.clear();
+        uid_of.clear();
+        known.clear();
+        merged_anew = true;
+    }
     // An empty listing of a list that had items is more likely an error than a deletion of all.
     if (complete_listing && !listed.isEmpty())
         for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
@@ -319,25 +420,15 @@ void ListSync::fetch_batch()
     client.report(QUrl(state.link.collection), 1, body, [this](const DavClient::Reply &reply) {
         if (phase != Phase::fetching)
             return;
-        const multistatus::Answer answer = multistatus::read(reply.body);
-        if (reply.status != 207 || !answer.ok) {
-            fail(reply);
-            return;
-        }
-        for (const multistatus::Response &response : answer.responses) {
-            const QString key = key_of(response.href);
-            if (response.status == 404) {
-                // Gone between the listing and now: the next sync's listing says so for sure.
-                continue;
-            }
-            const std::optional<vtodo::Todo> todo = vtodo::read(response.calendar_data);
-            if (!todo)
-                continue; // not an item: an event, or text that does not read
-            server.insert(todo->uid,
-                          {response.href, response.etag, response.calendar_data, todo->fields});
-            uid_at.insert(key, todo->uid);
-        }
-        fetch_batch();
+        if (reply.status != 207)
+            return fail(reply);
+        read_in_slices(
+            reply.body, [this](const multistatus::Response &response) { take_item(response); },
+            [this](bool ok, const QByteArray &) {
+                if (!ok)
+                    return finish(false, unreadable);
+                fetch_batch();
+            });
     });
 }
 
@@ -392,7 +483,27 @@ void ListSync::merge_and_apply()
         }
     }
 
-    const merge::Outcome outcome = merge::merge(base, local, remote, new_uid);
+    seen.clear();
+    seen.reserve(qsizetype(local.size()));
+    for (const merge::Local &item : local)
+        seen.insert(item.id, {item.text, item.done});
+    // The merge is pure and runs beside the event loop; the list may change meanwhile.
+    phase = Phase::merging;
+    auto *watcher = new QFutureWatcher<merge::Outcome>(this);
+    connect(watcher, &QFutureWatcher<merge::Outcome>::finished, this,
+            [this, watcher, merging = run] {
+                watcher->deleteLater();
+                if (merging == run && phase == Phase::merging)
+                    merged(watcher->result());
+            });
+    watcher->setFuture(QtConcurrent::run(
+        [base = std::move(base), local = std::move(local), remote = std::move(remote)] {
+            return merge::merge(base, local, remote, new_uid);
+        }));
+}
+
+void ListSync::merged(const merge::Outcome &outcome)
+{
     apply_locally(outcome);
 
     if (first_sync && (outcome.sent || outcome.received))
@@ -408,9 +519,14 @@ void ListSync::merge_and_apply()
     for (const QString &text : outcome.edit_kept)
         Q_EMIT told(
             u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(quoted(text)));
-    start_writes(outcome);
+    // In a turn of its own: a long list's changes and its writes each take a while.
+    QTimer::singleShot(0, this, [this, outcome, merging = run] {
+        if (merging == run && phase == Phase::merging)
+            start_writes(outcome);
+    });
 }
 
+// What the user changed while the merge ran stays as the user left it, and goes out next time.
 void ListSync::apply_locally(const merge::Outcome &outcome)
 {
     QSet<std::uint64_t> staying;
@@ -419,7 +535,7 @@ void ListSync::apply_locally(const merge::Outcome &outcome)
             staying.insert(*row.id);
     std::vector<std::uint64_t> leaving;
     for (const ItemRecord &record : list.items())
-        if (!staying.contains(record.id))
+        if (seen.contains(record.id) && !staying.contains(record.id))
             leaving.push_back(record.id);
     bool changed = !leaving.empty();
     if (changed)
@@ -432,12 +548,16 @@ void ListSync::apply_locally(const merge::Outcome &outcome)
         std::uint64_t id = 0;
         if (row.id) {
             id = *row.id;
-            const ItemRecord &record = list.items()[std::size_t(list.row_of(id))];
-            if (record.text != row.fields.text) {
+            const int at = list.row_of(id);
+            if (at < 0)
+                continue; // deleted meanwhile
+            const ItemRecord &record = list.items()[std::size_t(at)];
+            const auto &[text, done] = seen[id];
+            if (record.text != row.fields.text && record.text == text) {
                 list.edit(id, row.fields.text);
                 changed = true;
             }
-            if (record.checked != row.fields.done) {
+            if (record.checked != row.fields.done && record.checked == done) {
                 list.set_checked(id, row.fields.done);
                 changed = true;
             }
@@ -508,15 +628,19 @@ void ListSync::start_writes(const merge::Outcome &outcome)
         entry_at.insert(state.entries[at].uid, at);
     if (!new_token.isEmpty())
         state.sync_token = new_token;
+    unsaved_writes = 0;
+    if (state.reserved.isEmpty())
+        return write_next();
     // The UIDs of new items are kept before they are sent: a create whose answer is lost is
     // recognised next time rather than made twice.
-    const QString failure = save_state();
-    if (!failure.isEmpty()) {
-        finish(false, u"The sync state could not be kept: "_s + failure);
-        return;
-    }
-    unsaved_writes = 0;
-    write_next();
+    save_state_later([this, writing = run](const QString &failure) {
+        if (writing != run || phase != Phase::writing)
+            return;
+        if (failure.isEmpty())
+            write_next();
+        else
+            finish(false, u"The sync state could not be kept: "_s + failure);
+    });
 }
 
 void ListSync::write_next()
@@ -527,7 +651,10 @@ void ListSync::write_next()
         send(std::move(write));
     }
     if (in_flight == 0 && writes.empty())
-        finish(write_failure.isEmpty(), write_failure);
+        QTimer::singleShot(0, this, [this, writing = run] {
+            if (writing == run && phase == Phase::writing)
+                finish(write_failure.isEmpty(), write_failure);
+        });
 }
 
 void ListSync::send(Write write)
@@ -607,7 +734,7 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
     }
     if (++unsaved_writes >= save_every) {
         unsaved_writes = 0;
-        save_state();
+        save_state_later();
     }
     write_next();
 }
@@ -736,30 +863,41 @@ void ListSync::drop_entry(const QString &uid)
 void ListSync::finish(bool ok, const QString &failure)
 {
     phase = Phase::idle;
-    std::erase_if(state.entries, [](const SyncState::Entry &entry) { return entry.uid.isEmpty(); });
     // The base follows the list's order, for the next sync to tell who moved what.
     QHash<QString, int> row_of_uid;
+    row_of_uid.reserve(uid_of.size());
     for (auto item = uid_of.cbegin(); item != uid_of.cend(); ++item)
         row_of_uid.insert(item.value(), list.row_of(item.key()));
-    std::stable_sort(state.entries.begin(), state.entries.end(),
-                     [&](const SyncState::Entry &a, const SyncState::Entry &b) {
-                         return row_of_uid.value(a.uid, INT_MAX) < row_of_uid.value(b.uid, INT_MAX);
-                     });
+    std::vector<std::pair<int, std::size_t>> ranks;
+    ranks.reserve(state.entries.size());
+    for (std::size_t at = 0; at < state.entries.size(); ++at)
+        if (!state.entries[at].uid.isEmpty())
+            ranks.emplace_back(row_of_uid.value(state.entries[at].uid, INT_MAX), at);
+    std::stable_sort(ranks.begin(), ranks.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    std::vector<SyncState::Entry> entries;
+    entries.reserve(ranks.size());
+    for (const auto &[rank, at] : ranks)
+        entries.push_back(std::move(state.entries[at]));
+    state.entries = std::move(entries);
     entry_at.clear();
-    const QString saving = save_state();
-    if (ok && saving.isEmpty()) {
-        set_status(u"Synced with %1 at %2"_s.arg(quoted(state.link.name),
-                                                 QTime::currentTime().toString(u"HH:mm"_s)));
-    } else if (refused) {
-        set_status(u"The server refused the password: Sync with Server… to enter it again"_s);
-        Q_EMIT password_refused();
-    } else {
-        set_status(failure.isEmpty() ? u"The sync state could not be kept: "_s + saving
-                                     : u"Sync incomplete: "_s + failure);
-    }
-    Q_EMIT finished(ok && saving.isEmpty());
-    if (again)
-        QTimer::singleShot(0, this, &ListSync::sync_now);
+    save_state_later([this, ok, failure](const QString &saving) {
+        if (!linked())
+            return;
+        if (ok && saving.isEmpty()) {
+            set_status(u"Synced with %1 at %2"_s.arg(quoted(state.link.name),
+                                                     QTime::currentTime().toString(u"HH:mm"_s)));
+        } else if (refused) {
+            set_status(u"The server refused the password: Sync with Server… to enter it again"_s);
+            Q_EMIT password_refused();
+        } else {
+            set_status(failure.isEmpty() ? u"The sync state could not be kept: "_s + saving
+                                         : u"Sync incomplete: "_s + failure);
+        }
+        Q_EMIT finished(ok && saving.isEmpty());
+        if (again)
+            sync_now();
+    });
 }
 
 void ListSync::fail(const DavClient::Reply &reply)
@@ -824,7 +962,16 @@ void ListSync::set_status(const QString &text)
     Q_EMIT status_changed(text);
 }
 
-QString ListSync::save_state()
+void ListSync::save_state_later(std::function<void(const QString &)> then)
 {
-    return state.save(state_path, list_file);
+    auto *watcher = new QFutureWatcher<QString>(this);
+    connect(watcher, &QFutureWatcher<QString>::finished, this, [watcher, then] {
+        watcher->deleteLater();
+        if (then)
+            then(watcher->result());
+    });
+    watcher->setFuture(
+        QtConcurrent::run(&saver, [copy = state, path = state_path, file = list_file] {
+            return copy.save(path, file);
+        }));
 }

@@ -9,6 +9,7 @@
 #include <QLockFile>
 #include <QObject>
 #include <QSet>
+#include <QThreadPool>
 #include <QTimer>
 
 #include <deque>
@@ -16,6 +17,10 @@
 #include <optional>
 
 class Checklist;
+namespace multistatus {
+class Reader;
+struct Response;
+} // namespace multistatus
 
 // Keeps a list and its task list on a CalDAV server the same, both ways. It is another writer of
 // the list, like the file store: what the server changed reaches the list through the list's own
@@ -58,7 +63,7 @@ Q_SIGNALS:
     void finished(bool ok);
 
 private:
-    enum class Phase { idle, listing, fetching, writing };
+    enum class Phase { idle, listing, fetching, merging, writing };
 
     struct ServerItem {
         QString href;
@@ -78,6 +83,13 @@ private:
     };
 
     bool take_lock();
+    void read_in_slices(const QByteArray &body,
+                        std::function<void(const multistatus::Response &)> each,
+                        std::function<void(bool ok, const QByteArray &token)> then);
+    void read_slice();
+    void fetch_everything();
+    void take_item(const multistatus::Response &response);
+    void merged(const merge::Outcome &outcome);
     void list_changes(bool complete);
     void list_by_propfind();
     void fetch_changed();
@@ -99,7 +111,7 @@ private:
     QUrl url_of(const QString &href) const;
     QString href_of(const Write &write) const;
     QString key_of(const QString &href) const;
-    QString save_state();
+    void save_state_later(std::function<void(const QString &failure)> then = {});
 
     Checklist &list;
     const QString list_file;
@@ -112,6 +124,15 @@ private:
     bool automatic = true;
 
     Phase phase = Phase::idle;
+    quint64 run = 0; // counts syncs, so that an answer to an earlier one is known
+    // A long answer is read a slice per turn of the event loop.
+    std::unique_ptr<multistatus::Reader> reader;
+    std::function<void(const multistatus::Response &)> each_response;
+    std::function<void(bool, const QByteArray &)> after_reading;
+    // The state is written on a thread of its own, one write after the other.
+    QThreadPool saver;
+    // The list as the merge saw it, by id: text and tick.
+    QHash<std::uint64_t, std::pair<QString, bool>> seen;
     bool again = false;
     bool first_sync = false;
     QString status_text;

@@ -1,5 +1,6 @@
 #include "sync/multistatus.h"
 
+#include <QBuffer>
 #include <QXmlStreamReader>
 
 using namespace Qt::StringLiterals;
@@ -143,22 +144,45 @@ Response read_response(QXmlStreamReader &xml)
 
 } // namespace
 
+// Through a device, so that the text is decoded as it is read rather than all at once.
+Reader::Reader(const QByteArray &body)
+    : buffer(std::make_unique<QBuffer>())
+{
+    buffer->setData(body);
+    buffer->open(QIODevice::ReadOnly);
+    xml = std::make_unique<QXmlStreamReader>(buffer.get());
+    root = xml->readNextStartElement() && is(*xml, dav, "multistatus"_L1);
+}
+
+Reader::~Reader() = default;
+
+std::optional<Response> Reader::next()
+{
+    while (root && xml->readNextStartElement()) {
+        if (is(*xml, dav, "response"_L1))
+            return read_response(*xml);
+        if (is(*xml, dav, "sync-token"_L1))
+            token = xml->readElementText(QXmlStreamReader::SkipChildElements).trimmed().toUtf8();
+        else
+            xml->skipCurrentElement();
+    }
+    done = true;
+    return std::nullopt;
+}
+
+bool Reader::ok() const
+{
+    return root && done && !xml->hasError();
+}
+
 Answer read(const QByteArray &body)
 {
     Answer answer;
-    QXmlStreamReader xml(body);
-    if (!xml.readNextStartElement() || !is(xml, dav, "multistatus"_L1))
-        return answer;
-    while (xml.readNextStartElement()) {
-        if (is(xml, dav, "response"_L1))
-            answer.responses.push_back(read_response(xml));
-        else if (is(xml, dav, "sync-token"_L1))
-            answer.sync_token =
-                xml.readElementText(QXmlStreamReader::SkipChildElements).trimmed().toUtf8();
-        else
-            xml.skipCurrentElement();
-    }
-    answer.ok = !xml.hasError();
+    Reader reader(body);
+    while (std::optional<Response> response = reader.next())
+        answer.responses.push_back(std::move(*response));
+    answer.ok = reader.ok();
+    answer.sync_token = reader.sync_token();
     if (!answer.ok)
         answer.responses.clear();
     return answer;

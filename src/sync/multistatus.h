@@ -3,7 +3,12 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <vector>
+
+class QBuffer;
+class QXmlStreamReader;
 
 // Reads a WebDAV multistatus answer (PROPFIND, sync-collection, calendar-multiget). The server is
 // untrusted: the body is capped before it gets here, elements are matched by namespace and name,
@@ -34,6 +39,27 @@ struct Answer {
     QByteArray sync_token; // the multistatus's sync-token (sync-collection)
 };
 
+// Reads a whole answer at once; an answer that is not a well-formed multistatus reads as nothing.
 Answer read(const QByteArray &xml);
+
+// Reads an answer one response at a time, so that a long one can be taken in slices. Responses
+// come as they are read; only once `next` gives nothing does `ok` say whether the whole answer was
+// well-formed, and what was read before counts for nothing if it was not.
+class Reader {
+public:
+    explicit Reader(const QByteArray &xml);
+    ~Reader();
+
+    std::optional<Response> next();
+    bool ok() const;
+    const QByteArray &sync_token() const { return token; }
+
+private:
+    std::unique_ptr<QBuffer> buffer;
+    std::unique_ptr<QXmlStreamReader> xml;
+    bool root = false;
+    bool done = false;
+    QByteArray token;
+};
 
 } // namespace multistatus

@@ -92,33 +92,39 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
     return state;
 }
 
+// Written member by member rather than as a document tree: for ten thousand items the tree took
+// several times the memory of the text.
 QString SyncState::save(const QString &path, const QString &list_file) const
 {
-    json root;
-    root["file"] = std_text(QFileInfo(list_file).absoluteFilePath());
-    if (linked()) {
-        root["link"] = {{"collection", std_text(link.collection)},
-                        {"user", std_text(link.user)},
-                        {"name", std_text(link.name)},
-                        {"certificate", std_text(link.certificate)},
-                        {"plain_http", link.plain_http}};
-    }
-    root["sync_token"] = std_text(sync_token);
-    json items = json::array();
+    const auto string = [](const auto &text) {
+        return QByteArray::fromStdString(
+            json(std_text(text)).dump(-1, ' ', false, json::error_handler_t::replace));
+    };
+    QByteArray out;
+    qsizetype size = 0;
     for (const Entry &entry : entries)
-        items.push_back({{"uid", std_text(entry.uid)},
-                         {"href", std_text(entry.href)},
-                         {"etag", std_text(entry.etag)},
-                         {"text", std_text(entry.fields.text)},
-                         {"done", entry.fields.done},
-                         {"order", entry.fields.order},
-                         {"ics", std_text(entry.ics)}});
-    root["items"] = std::move(items);
-    json held = json::object();
+        size += entry.ics.size() + entry.fields.text.size() * 3 + entry.href.size() + 160;
+    out.reserve(size + 1024);
+    out += "{\n \"file\": " + string(QFileInfo(list_file).absoluteFilePath());
+    if (linked())
+        out += ",\n \"link\": {\"collection\": " + string(link.collection) +
+               ", \"user\": " + string(link.user) + ", \"name\": " + string(link.name) +
+               ", \"certificate\": " + string(link.certificate) +
+               ", \"plain_http\": " + (link.plain_http ? "true" : "false") + "}";
+    out += ",\n \"sync_token\": " + string(sync_token) + ",\n \"items\": [";
+    for (const Entry &entry : entries) {
+        out += &entry == entries.data() ? "\n  " : ",\n  ";
+        out += "{\"uid\": " + string(entry.uid) + ", \"href\": " + string(entry.href) +
+               ", \"etag\": " + string(entry.etag) + ", \"text\": " + string(entry.fields.text) +
+               ", \"done\": " + (entry.fields.done ? "true" : "false") +
+               ", \"order\": " + QByteArray::number(entry.fields.order) +
+               ", \"ics\": " + string(entry.ics) + "}";
+    }
+    out += "],\n \"reserved\": {";
     for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
-        held[std_text(item.key())] = std_text(item.value());
-    root["reserved"] = std::move(held);
-    const std::string out = root.dump(1, ' ', false, json::error_handler_t::replace);
+        out += (item == reserved.cbegin() ? "" : ", ") + string(item.key()) + ": " +
+               string(item.value());
+    out += "}\n}\n";
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return write_file_atomically(path, QByteArray::fromStdString(out));
+    return write_file_atomically(path, out);
 }
