@@ -388,6 +388,34 @@ private Q_SLOTS:
         QCOMPARE(second.sync.status(), u"Another window syncs this list."_s);
     }
 
+    // A lock file left empty by a process killed as it made it does not keep the list from
+    // syncing for good; a fresh one is respected.
+    void orphaned_lock_is_taken_over()
+    {
+        const QString file = folder->path(u"checklist.json"_s);
+        {
+            Device first(file);
+            first.list.add(u"Milk"_s);
+            QVERIFY(first.link(radicale, path));
+        }
+        const QString lock = SyncState::path_for(file) + u".lock"_s;
+        for (const int age : {0, 60}) {
+            QFile empty(lock);
+            QVERIFY(empty.open(QIODevice::WriteOnly));
+            empty.setFileTime(QDateTime::currentDateTime().addSecs(-age),
+                              QFileDevice::FileModificationTime);
+            empty.close();
+            Device second(file);
+            second.sync.set_password(radicale.password());
+            second.sync.sync_now();
+            QCOMPARE(second.sync.running(), age > 0);
+            if (age == 0)
+                QFile::remove(lock);
+            else
+                QVERIFY(second.sync_once());
+        }
+    }
+
     // A thousand items go up and come down on another computer, once each.
     void thousand_items()
     {

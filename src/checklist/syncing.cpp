@@ -116,8 +116,10 @@ void ChecklistApp::stop_syncing()
         "they have now."_s.arg(sync->link().name));
     if (answer != QMessageBox::Yes)
         return;
-    sync_password::forget(keyring_key(sync->link()));
-    sync->unlink();
+    const QString key = keyring_key(sync->link());
+    if (!sync->unlink())
+        return;
+    sync_password::forget(key);
     update_sync_actions();
     sync_status->hide();
 }

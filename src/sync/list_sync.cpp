@@ -21,6 +21,8 @@ constexpr int most_tries = 3;
 constexpr int most_pages = 1000;
 // While writing, the state is saved after this many answers, so that a kill repeats little.
 constexpr int save_every = 50;
+// A lock file is written at once; one left empty this long was left by a killed process.
+constexpr qint64 orphan_after_s = 10;
 // How long a slice of work may hold the event loop.
 constexpr qint64 slice_ms = 4;
 
@@ -116,8 +118,13 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
     sync_now();
 }
 
-void ListSync::unlink()
+bool ListSync::unlink()
 {
+    // The window that syncs would write the link back.
+    if (!take_lock()) {
+        set_status(u"Another window syncs this list: stop syncing there."_s);
+        return false;
+    }
     client.cancel_all();
     ++run;
     reader.reset();
@@ -126,9 +133,11 @@ void ListSync::unlink()
     every.stop();
     state = SyncState();
     uid_of.clear();
+    saver.waitForDone(); // a write under way would bring the file back
     QFile::remove(state_path);
     lock.reset();
     set_status({});
+    return true;
 }
 
 void ListSync::set_password(const QString &password)
@@ -143,8 +152,18 @@ bool ListSync::take_lock()
     auto taken = std::make_unique<QLockFile>(state_path + u".lock"_s);
     taken->setStaleLockTime(0);
     QDir().mkpath(QFileInfo(state_path).absolutePath());
-    if (!taken->tryLock(0))
-        return false;
+    if (!taken->tryLock(0)) {
+        // A lock file that names no process is what a kill between its making and its writing
+        // leaves; it would keep the list from syncing for good.
+        qint64 pid = 0;
+        QString host;
+        QString program;
+        const QFileInfo file(state_path + u".lock"_s);
+        if (taken->getLockInfo(&pid, &host, &program) ||
+            file.lastModified().secsTo(QDateTime::currentDateTime()) < orphan_after_s ||
+            !taken->removeStaleLockFile() || !taken->tryLock(0))
+            return false;
+    }
     lock = std::move(taken);
     // Another window may have synced before this one took over.
     state = SyncState::load(state_path, list_file);

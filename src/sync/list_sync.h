@@ -30,8 +30,8 @@ class ListSync : public QObject {
     Q_OBJECT
 
 public:
-    // Changes made within this time go out together.
-    static constexpr int gather_ms = 2000;
+    // Changes made within this time go out together, and reach the server within 2 s.
+    static constexpr int gather_ms = 1500;
     static constexpr int every_ms = 60'000;
 
     ListSync(Checklist &list, const QString &list_file, QObject *parent = nullptr);
@@ -44,8 +44,8 @@ public:
 
     // Links the list to a task list and syncs: the first sync merges the two.
     void link_to(const SyncState::Link &link, const QString &password);
-    // Forgets the link; both sides keep what they hold.
-    void unlink();
+    // Forgets the link; both sides keep what they hold. Only the window that syncs can.
+    bool unlink();
     void set_password(const QString &password);
     // The timers and the window's own triggers start syncing; tests drive it by hand.
     void set_automatic(bool automatic);
