@@ -194,6 +194,27 @@ private Q_SLOTS:
         QCOMPARE(radicale.texts(path), QStringList{u"Milk ✓"_s});
     }
 
+    // An item that came from the server and had to be renumbered, where the renumbering could
+    // not be written: the next sync knows it, and does not upload it as new.
+    void received_item_whose_write_failed_is_not_uploaded_again()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.sync_once());
+        // Two items in one place: one of them is given a new sort order.
+        radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"5000"_s});
+        radicale.other(path, {u"add"_s, u"Tea"_s, u"0"_s, u"5000"_s});
+        radicale.set_faults({{u"precondition"_s, 100}});
+        QVERIFY(!here.sync_once());
+        radicale.set_faults({});
+        QVERIFY(here.sync_once());
+        QStringList there = radicale.texts(path);
+        there.sort();
+        QCOMPARE(there, (QStringList{u"Jam"_s, u"Milk"_s, u"Tea"_s}));
+        QCOMPARE(here.texts().size(), 3);
+    }
+
     // Only the server's word removes an item: a listing that fails, is cut off, or never comes
     // changes nothing, and a listing cut short with 507 is asked again.
     void failed_listings_remove_nothing_data()

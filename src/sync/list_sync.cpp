@@ -627,8 +627,13 @@ void ListSync::start_writes(const merge::Outcome &outcome)
         } else {
             write.kind = Write::Kind::update;
             write.server = server[row.uid];
-            if (was == old.cend())
+            // An item the last sync did not know: both sides now know the server's version, and
+            // the sync token moves past it, so it is the base even if the write fails.
+            if (was == old.cend()) {
                 write.base = row.server;
+                state.entries.push_back({row.uid, write.server.href, write.server.etag,
+                                         write.server.ics, row.server});
+            }
         }
         writes.push_back(std::move(write));
     }
