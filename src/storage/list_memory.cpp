@@ -1,11 +1,10 @@
 #include "storage/list_memory.h"
 #include "storage/atomic_write.h"
 #include "storage/file_reading.h"
+#include "storage/per_list_path.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
@@ -46,11 +45,7 @@ QString text(const nlohmann::json &object, const char *name)
 
 QString ListMemory::path_for(const QString &list_file)
 {
-    const QByteArray key = QFileInfo(list_file).absoluteFilePath().toUtf8();
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/lists/") + name + QStringLiteral(".json");
+    return per_list_path(list_file, QStringLiteral("lists"));
 }
 
 // A memory that can't be read is started afresh: it only ever saves the user some typing.

@@ -247,19 +247,24 @@ void ListSync::fetch_everything()
 {
     complete_listing = true;
     phase = Phase::fetching;
-    client.report(
-        QUrl(state.link.collection), 1, all_items_query, [this](const DavClient::Reply &reply) {
-            if (phase != Phase::fetching)
-                return;
-            if (reply.status != 207 || reply.redirected)
-                return fail(reply);
-            read_in_slices(
-                reply.body, [this](const multistatus::Response &response) { take_item(response); },
-                [this](bool ok, const QByteArray &) {
-                    if (!ok)
-                        return finish(false, unreadable);
-                    merge_and_apply();
-                });
+    client.report(QUrl(state.link.collection), 1, all_items_query,
+                  [this](const DavClient::Reply &reply) {
+                      if (phase != Phase::fetching)
+                          return;
+                      if (reply.status != 207 || reply.redirected)
+                          return fail(reply);
+                      take_items(reply, [this] { merge_and_apply(); });
+                  });
+}
+
+void ListSync::take_items(const DavClient::Reply &reply, std::function<void()> then)
+{
+    read_in_slices(
+        reply.body, [this](const multistatus::Response &response) { take_item(response); },
+        [this, then = std::move(then)](bool ok, const QByteArray &) {
+            if (!ok)
+                return finish(false, unreadable);
+            then();
         });
 }
 
@@ -441,13 +446,7 @@ void ListSync::fetch_batch()
             return;
         if (reply.status != 207)
             return fail(reply);
-        read_in_slices(
-            reply.body, [this](const multistatus::Response &response) { take_item(response); },
-            [this](bool ok, const QByteArray &) {
-                if (!ok)
-                    return finish(false, unreadable);
-                fetch_batch();
-            });
+        take_items(reply, [this] { fetch_batch(); });
     });
 }
 
@@ -631,8 +630,8 @@ void ListSync::start_writes(const merge::Outcome &outcome)
             // the sync token moves past it, so it is the base even if the write fails.
             if (was == old.cend()) {
                 write.base = row.server;
-                state.entries.push_back({row.uid, write.server.href, write.server.etag,
-                                         write.server.ics, row.server});
+                state.entries.push_back(
+                    {row.uid, write.server.href, write.server.etag, write.server.ics, row.server});
             }
         }
         writes.push_back(std::move(write));

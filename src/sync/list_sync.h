@@ -88,6 +88,7 @@ private:
                         std::function<void(bool ok, const QByteArray &token)> then);
     void read_slice();
     void fetch_everything();
+    void take_items(const DavClient::Reply &reply, std::function<void()> then);
     void take_item(const multistatus::Response &response);
     void merged(const merge::Outcome &outcome);
     void list_changes(bool complete);

@@ -1,11 +1,10 @@
 #include "sync/sync_state.h"
 #include "storage/atomic_write.h"
 #include "storage/file_reading.h"
+#include "storage/per_list_path.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <nlohmann/json.hpp>
 
@@ -42,11 +41,7 @@ std::string std_text(const QByteArray &bytes)
 
 QString SyncState::path_for(const QString &list_file)
 {
-    const QByteArray key = QFileInfo(list_file).absoluteFilePath().toUtf8();
-    const QString name = QString::fromLatin1(
-        QCryptographicHash::hash(key, QCryptographicHash::Sha256).toHex().left(32));
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
-           QStringLiteral("/sync/") + name + QStringLiteral(".json");
+    return per_list_path(list_file, QStringLiteral("sync"));
 }
 
 SyncState SyncState::load(const QString &path, const QString &list_file)
