@@ -5,6 +5,7 @@
 # how soon a change reaches the server. Builds optimised into build-bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/radicale.sh
 upload=${1:-1000}
 download=${2:-10000}
 
@@ -14,9 +15,8 @@ cmake --build build-bench --parallel "$(nproc)" --target sync_probe >/dev/null
 
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT
-root=$work/collections/collection-root/bench
+root=$work/collections/collection-root/test
 mkdir -p "$root/big"
-printf 'bench:secret\n' > "$work/users"
 printf '%s' '{"C:supported-calendar-component-set": "VTODO", "D:displayname": "Big", "tag": "VCALENDAR"}' \
     > "$root/big/.Radicale.props"
 # The big list is written straight into the server's folder: uploading it would take minutes.
@@ -30,16 +30,9 @@ for n in range(count):
                    f"UID:{uid}\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Item {n}\r\n"
                    f"X-APPLE-SORT-ORDER:{n}\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
 PY
-port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m radicale --config "" --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-    --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-    --storage-filesystem-folder "$work/collections" --logging-level warning &
-for _ in $(seq 100); do
-    /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $port))" 2>/dev/null && break
-    sleep 0.1
-done
-base=http://127.0.0.1:$port/bench
-device() { /usr/bin/python3 tests/caldav/other_device.py "http://bench:secret@127.0.0.1:$port/bench/$1/" "${@:2}"; }
+start_radicale "$work"
+base=http://127.0.0.1:$port/test
+device() { /usr/bin/python3 tests/caldav/other_device.py "http://test:secret@127.0.0.1:$port/test/$1/" "${@:2}"; }
 device up make Up
 device floor make Floor
 device change make Change
@@ -47,6 +40,6 @@ device change make Change
 mkdir -p build-bench/runtime && chmod 700 build-bench/runtime
 export XDG_RUNTIME_DIR=$PWD/build-bench/runtime
 probe=./build-bench/bench/sync_probe
-$probe upload "$base/up/" bench secret "$upload" "$base/floor/"
-$probe download "$base/big/" bench secret
-$probe change "$base/change/" bench secret
+$probe upload "$base/up/" test secret "$upload" "$base/floor/"
+$probe download "$base/big/" test secret
+$probe change "$base/change/" test secret

@@ -5,6 +5,7 @@
 # every item of both sides is on both sides exactly once. Runs Radicale on 127.0.0.1.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/radicale.sh
 count=${1:-200}
 runner=$PWD/build/tests/sync_runner
 device=$PWD/tests/caldav/other_device.py
@@ -15,15 +16,7 @@ work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; [[ -n ${KEEP:-} ]] || rm -rf "$work"' EXIT
 mkdir -p "$work/collections/collection-root/test" "$work/list" "$work/data" "$work/runtime"
 chmod 700 "$work/runtime"
-printf 'test:secret\n' > "$work/users"
-port=$(/usr/bin/python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-/usr/bin/python3 -m radicale --config "" --server-hosts "127.0.0.1:$port" --auth-type htpasswd \
-    --auth-htpasswd-filename "$work/users" --auth-htpasswd-encryption plain --auth-delay 0 \
-    --storage-filesystem-folder "$work/collections" --logging-level warning &
-for _ in $(seq 100); do
-    /usr/bin/python3 -c "import socket; socket.create_connection(('127.0.0.1', $port))" 2>/dev/null && break
-    sleep 0.1
-done
+start_radicale "$work"
 url=http://127.0.0.1:$port/test/list/
 phone=http://test:secret@127.0.0.1:$port/test/list/
 /usr/bin/python3 "$device" "$phone" make List
