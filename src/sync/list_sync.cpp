@@ -1,5 +1,6 @@
 #include "sync/list_sync.h"
 #include "model/checklist.h"
+#include "sync/list_sync_parts.h"
 #include "sync/multistatus.h"
 
 #include <QDir>
@@ -12,15 +13,13 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
+using list_sync::new_uid;
+using list_sync::quoted;
 
 namespace {
 
 constexpr std::size_t fetch_batch_size = 100;
-constexpr int most_in_flight = 6;
-constexpr int most_tries = 3;
 constexpr int most_pages = 1000;
-// While writing, the state is saved after this many answers, so that a kill repeats little.
-constexpr int save_every = 50;
 // A lock file is written at once; one left empty this long was left by a killed process.
 constexpr qint64 orphan_after_s = 10;
 // How long a slice of work may hold the event loop.
@@ -38,22 +37,22 @@ const QByteArray all_items_query =
     R"(</c:filter></c:calendar-query>)";
 const QString unreadable = QStringLiteral("The server's answer could not be read.");
 
-QString new_uid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
 QByteArray xml_text(const QByteArray &text)
 {
     return QString::fromUtf8(text).toHtmlEscaped().toUtf8();
 }
 
-QString quoted(const QString &text)
+} // namespace
+
+QString list_sync::new_uid()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString list_sync::quoted(const QString &text)
 {
     return u"“"_s + text + u"”"_s;
 }
-
-} // namespace
 
 ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     : QObject(parent)
@@ -594,293 +593,6 @@ void ListSync::apply_locally(const merge::Outcome &outcome)
         }
     if (changed)
         Q_EMIT list_updated();
-}
-
-void ListSync::start_writes(const merge::Outcome &outcome)
-{
-    phase = Phase::writing;
-    QHash<QString, SyncState::Entry> old;
-    for (SyncState::Entry &entry : state.entries)
-        old.insert(entry.uid, std::move(entry));
-    state.entries.clear();
-    state.reserved.clear();
-    for (const merge::Row &row : outcome.rows) {
-        const auto was = old.constFind(row.uid);
-        if (row.write == merge::Row::Write::none) {
-            const ServerItem &item = server[row.uid];
-            state.entries.push_back({row.uid, item.href, item.etag, item.ics, row.fields});
-            continue;
-        }
-        // Until the server takes the write, the last sync's version stays the base.
-        if (was != old.cend())
-            state.entries.push_back(*was);
-        Write write;
-        write.uid = row.uid;
-        write.id = row.id;
-        write.fields = row.fields;
-        if (was != old.cend())
-            write.base = was->fields;
-        if (row.write == merge::Row::Write::create) {
-            write.kind = Write::Kind::create;
-            state.reserved.insert(row.uid, row.fields.text);
-        } else {
-            write.kind = Write::Kind::update;
-            write.server = server[row.uid];
-            // An item the last sync did not know: both sides now know the server's version, and
-            // the sync token moves past it, so it is the base even if the write fails.
-            if (was == old.cend()) {
-                write.base = row.server;
-                state.entries.push_back(
-                    {row.uid, write.server.href, write.server.etag, write.server.ics, row.server});
-            }
-        }
-        writes.push_back(std::move(write));
-    }
-    for (const QString &uid : outcome.deletes) {
-        const SyncState::Entry &entry = old[uid];
-        state.entries.push_back(entry);
-        Write write;
-        write.kind = Write::Kind::remove;
-        write.uid = uid;
-        write.base = entry.fields;
-        write.server = server.value(uid, {entry.href, entry.etag, entry.ics, entry.fields});
-        writes.push_back(std::move(write));
-    }
-    entry_at.clear();
-    for (std::size_t at = 0; at < state.entries.size(); ++at)
-        entry_at.insert(state.entries[at].uid, at);
-    if (!new_token.isEmpty())
-        state.sync_token = new_token;
-    unsaved_writes = 0;
-    if (state.reserved.isEmpty())
-        return write_next();
-    // The UIDs of new items are kept before they are sent: a create whose answer is lost is
-    // recognised next time rather than made twice.
-    save_state_later([this, writing = run](const QString &failure) {
-        if (writing != run || phase != Phase::writing)
-            return;
-        if (failure.isEmpty())
-            write_next();
-        else
-            finish(false, u"The sync state could not be kept: "_s + failure);
-    });
-}
-
-void ListSync::write_next()
-{
-    while (in_flight < most_in_flight && !writes.empty()) {
-        Write write = std::move(writes.front());
-        writes.pop_front();
-        send(std::move(write));
-    }
-    if (in_flight == 0 && writes.empty())
-        QTimer::singleShot(0, this, [this, writing = run] {
-            if (writing == run && phase == Phase::writing)
-                finish(write_failure.isEmpty(), write_failure);
-        });
-}
-
-void ListSync::send(Write write)
-{
-    ++in_flight;
-    ++write.tries;
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (write.kind == Write::Kind::create)
-        write.body = vtodo::created(write.uid, write.fields, now);
-    else if (write.kind == Write::Kind::update)
-        write.body = vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
-    if (write.kind == Write::Kind::update && write.body.isEmpty()) {
-        // Sending the server's text unchanged would report a change that never happened.
-        --in_flight;
-        if (write_failure.isEmpty())
-            write_failure = u"%1 can't be changed on the server: its entry there can't be edited "
-                            "safely."_s.arg(quoted(write.fields.text));
-        return;
-    }
-    const QUrl url = url_of(href_of(write));
-    const auto answer = [this, write](const DavClient::Reply &reply) {
-        --in_flight;
-        written(write, reply);
-    };
-    if (write.kind == Write::Kind::remove)
-        client.remove(url, write.server.etag, answer);
-    else
-        client.put(url, write.body,
-                   write.kind == Write::Kind::create ? QByteArray() : write.server.etag, answer);
-}
-
-QString ListSync::href_of(const Write &write) const
-{
-    return write.kind == Write::Kind::create
-               ? QUrl(state.link.collection).path() + write.uid + u".ics"_s
-               : write.server.href;
-}
-
-void ListSync::written(Write write, const DavClient::Reply &reply)
-{
-    if (phase != Phase::writing)
-        return;
-    const int status = reply.status;
-    if (reply.ok()) {
-        if (write.kind == Write::Kind::remove) {
-            drop_entry(write.uid);
-        } else {
-            // No ETag in the answer: the next listing shows the item as changed and fetches it.
-            keep_entry(write.uid, {href_of(write), reply.etag, write.body, write.fields});
-            state.reserved.remove(write.uid);
-        }
-    } else if (status == 412 && write.tries < most_tries) {
-        refetch(std::move(write));
-        return;
-    } else if (status == 404 && write.kind == Write::Kind::remove) {
-        drop_entry(write.uid);
-    } else if (status == 404 && write.kind == Write::Kind::update) {
-        // Deleted on the server while this side edited it: the edit wins.
-        Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
-            quoted(write.fields.text)));
-        drop_entry(write.uid);
-        const QString uid = new_uid();
-        if (write.id)
-            uid_of.insert(*write.id, uid);
-        state.reserved.insert(uid, write.fields.text);
-        write.kind = Write::Kind::create;
-        write.uid = uid;
-        write.tries = 0;
-        writes.push_back(std::move(write));
-    } else if (status == 401) {
-        refused = true;
-        write_failure = u"The server refused the password."_s;
-    } else if (write_failure.isEmpty()) {
-        write_failure = status ? u"The server answered %1 to a change of %2."_s.arg(
-                                     QString::number(status), quoted(write.fields.text))
-                               : reply.error;
-    }
-    if (++unsaved_writes >= save_every) {
-        unsaved_writes = 0;
-        save_state_later();
-    }
-    write_next();
-}
-
-// Someone else changed the item since it was read: fetch it and merge again, never resend.
-void ListSync::refetch(Write write)
-{
-    ++in_flight;
-    const QString href = href_of(write);
-    client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
-        --in_flight;
-        if (phase != Phase::writing)
-            return;
-        std::optional<vtodo::Todo> todo;
-        if (reply.ok())
-            todo = vtodo::read(reply.body);
-        if (reply.status == 404) {
-            if (write.kind == Write::Kind::remove) {
-                drop_entry(write.uid);
-            } else {
-                Write again = write;
-                again.kind = Write::Kind::create;
-                writes.push_back(std::move(again));
-            }
-        } else if (todo && todo->uid == write.uid) {
-            merge_again(write, {href, reply.etag, reply.body, todo->fields});
-        } else if (write_failure.isEmpty()) {
-            write_failure = reply.status
-                                ? u"The server answered %1 while fetching %2."_s.arg(
-                                      QString::number(reply.status), quoted(write.fields.text))
-                                : reply.error;
-        }
-        write_next();
-    });
-}
-
-// Field by field against the last sync's version: each side's change is kept.
-void ListSync::merge_again(Write write, const ServerItem &now)
-{
-    const vtodo::Fields &base = write.base;
-    if (write.kind == Write::Kind::remove) {
-        if (now.fields.text == base.text && now.fields.done == base.done) {
-            write.server = now;
-            writes.push_back(std::move(write));
-            return;
-        }
-        Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
-            quoted(now.fields.text)));
-        const std::uint64_t id = list.add(now.fields.text, now.fields.done);
-        uid_of.insert(id, write.uid);
-        keep_entry(write.uid, now);
-        Q_EMIT list_updated();
-        return;
-    }
-    vtodo::Fields merged = write.fields;
-    if (write.kind == Write::Kind::create) {
-        // Our own earlier upload whose answer was lost: the server's copy is the base.
-        write.base = now.fields;
-    } else {
-        if (write.fields.text == base.text)
-            merged.text = now.fields.text;
-        else if (now.fields.text != base.text && now.fields.text != write.fields.text) {
-            Q_EMIT told(u"%1 was also edited on another device; both texts are kept."_s.arg(
-                quoted(now.fields.text)));
-            const std::uint64_t copy = list.add(now.fields.text, now.fields.done);
-            if (write.id && list.row_of(*write.id) >= 0)
-                list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);
-            Write extra;
-            extra.kind = Write::Kind::create;
-            extra.uid = new_uid();
-            extra.id = copy;
-            extra.fields = {now.fields.text, now.fields.done, write.fields.order + 1};
-            uid_of.insert(copy, extra.uid);
-            state.reserved.insert(extra.uid, extra.fields.text);
-            writes.push_back(std::move(extra));
-            Q_EMIT list_updated();
-        }
-        if (write.fields.done == base.done)
-            merged.done = now.fields.done;
-        if (write.fields.order == base.order)
-            merged.order = now.fields.order;
-    }
-    if (write.id && list.row_of(*write.id) >= 0) {
-        const ItemRecord &record = list.items()[std::size_t(list.row_of(*write.id))];
-        if (record.text != merged.text || record.checked != merged.done) {
-            if (record.text != merged.text)
-                list.edit(*write.id, merged.text);
-            if (record.checked != merged.done)
-                list.set_checked(*write.id, merged.done);
-            Q_EMIT list_updated();
-        }
-    }
-    write.kind = Write::Kind::update;
-    write.base = now.fields;
-    write.fields = merged;
-    write.server = now;
-    if (merged == now.fields) {
-        keep_entry(write.uid, now);
-        state.reserved.remove(write.uid);
-        return;
-    }
-    writes.push_back(std::move(write));
-}
-
-void ListSync::keep_entry(const QString &uid, const ServerItem &item)
-{
-    const SyncState::Entry entry{uid, item.href, item.etag, item.ics, item.fields};
-    if (const auto at = entry_at.constFind(uid); at != entry_at.cend()) {
-        state.entries[*at] = entry;
-        return;
-    }
-    entry_at.insert(uid, state.entries.size());
-    state.entries.push_back(entry);
-}
-
-void ListSync::drop_entry(const QString &uid)
-{
-    const auto at = entry_at.constFind(uid);
-    if (at == entry_at.cend())
-        return;
-    // Marked now, taken out when the sync ends, so that the indexes stay valid.
-    state.entries[*at].uid.clear();
-    entry_at.erase(at);
 }
 
 void ListSync::finish(bool ok, const QString &failure)
