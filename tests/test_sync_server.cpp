@@ -157,10 +157,22 @@ private Q_SLOTS:
         QCOMPARE(told.size(), 2);
     }
 
-    // Someone changes an item between this side's listing and its write: the write fails on its
-    // ETag, and the item is fetched and merged again, never overwritten.
+    // Someone changes or deletes an item between this side's listing and its write: the write
+    // fails on its ETag, and the item is fetched and merged again, never overwritten; against a
+    // deletion the edit is kept.
+    void changed_while_writing_data()
+    {
+        QTest::addColumn<QStringList>("change");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("edited there")
+            << QStringList{u"set"_s, u"text=Oat milk"_s} << u"Oat milk ✓"_s;
+        QTest::newRow("deleted there") << QStringList{u"delete"_s} << u"Milk ✓"_s;
+    }
+
     void changed_while_writing()
     {
+        QFETCH(QStringList, change);
+        QFETCH(QString, result);
         Device here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
         QVERIFY(here.link(radicale, path));
@@ -168,12 +180,12 @@ private Q_SLOTS:
         here.list.set_checked(here.id_of(u"Milk"_s), true);
         radicale.set_faults({{u"hold_put_ms"_s, 1500}});
         QTimer::singleShot(500, this, [&] {
-            radicale.other(path, {u"set"_s, milk, u"text=Oat milk"_s});
+            radicale.other(path, QStringList{change.first(), milk} + change.mid(1));
         });
         QVERIFY(here.sync_once());
         QVERIFY(radicale.requests().contains(u"GET "_s + path + milk + u".ics"_s));
-        QCOMPARE(radicale.texts(path), QStringList{u"Oat milk ✓"_s});
-        QCOMPARE(here.texts(), QStringList{u"Oat milk ✓"_s});
+        QCOMPARE(radicale.texts(path), QStringList{result});
+        QCOMPARE(here.texts(), QStringList{result});
     }
 
     // A server that keeps refusing a write is reported, not asked forever.

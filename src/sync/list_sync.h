@@ -101,6 +101,7 @@ private:
     void write_next();
     void send(Write write);
     void written(Write write, const DavClient::Reply &reply);
+    void send_again_as_new(Write write);
     void refetch(Write write);
     void merge_again(Write write, const ServerItem &now);
     void keep_entry(const QString &uid, const ServerItem &item);

@@ -156,18 +156,7 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
     } else if (status == 404 && write.kind == Write::Kind::remove) {
         drop_entry(write.uid);
     } else if (status == 404 && write.kind == Write::Kind::update) {
-        // Deleted on the server while this side edited it: the edit wins.
-        Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
-            quoted(write.fields.text)));
-        drop_entry(write.uid);
-        const QString uid = new_uid();
-        if (write.id)
-            uid_of.insert(*write.id, uid);
-        state.reserved.insert(uid, write.fields.text);
-        write.kind = Write::Kind::create;
-        write.uid = uid;
-        write.tries = 0;
-        writes.push_back(std::move(write));
+        send_again_as_new(std::move(write));
     } else if (status == 401) {
         refused = true;
         write_failure = u"The server refused the password."_s;
@@ -183,6 +172,21 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
     write_next();
 }
 
+// Deleted on the server while this side edited it: the edit wins, as a new item there.
+void ListSync::send_again_as_new(Write write)
+{
+    Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
+        quoted(write.fields.text)));
+    drop_entry(write.uid);
+    write.uid = new_uid();
+    if (write.id)
+        uid_of.insert(*write.id, write.uid);
+    state.reserved.insert(write.uid, write.fields.text);
+    write.kind = Write::Kind::create;
+    write.tries = 0;
+    writes.push_back(std::move(write));
+}
+
 // Someone else changed the item since it was read: fetch it and merge again, never resend.
 void ListSync::refetch(Write write)
 {
@@ -196,13 +200,12 @@ void ListSync::refetch(Write write)
         if (reply.ok())
             todo = vtodo::read(reply.body);
         if (reply.status == 404) {
-            if (write.kind == Write::Kind::remove) {
+            if (write.kind == Write::Kind::remove)
                 drop_entry(write.uid);
-            } else {
-                Write again = write;
-                again.kind = Write::Kind::create;
-                writes.push_back(std::move(again));
-            }
+            else if (write.kind == Write::Kind::update)
+                send_again_as_new(write);
+            else
+                writes.push_back(write); // a create that met something since gone
         } else if (todo && todo->uid == write.uid) {
             merge_again(write, {href, reply.etag, reply.body, todo->fields});
         } else if (write_failure.isEmpty()) {
@@ -261,15 +264,17 @@ void ListSync::merge_again(Write write, const ServerItem &now)
         if (write.fields.order == base.order)
             merged.order = now.fields.order;
     }
+    // The other side's change reaches the list, unless the user has changed that field since.
     if (write.id && list.row_of(*write.id) >= 0) {
         const ItemRecord &record = list.items()[std::size_t(list.row_of(*write.id))];
-        if (record.text != merged.text || record.checked != merged.done) {
-            if (record.text != merged.text)
-                list.edit(*write.id, merged.text);
-            if (record.checked != merged.done)
-                list.set_checked(*write.id, merged.done);
+        const bool take_text = record.text == write.fields.text && merged.text != record.text;
+        const bool take_tick = record.checked == write.fields.done && merged.done != record.checked;
+        if (take_text)
+            list.edit(*write.id, merged.text);
+        if (take_tick)
+            list.set_checked(*write.id, merged.done);
+        if (take_text || take_tick)
             Q_EMIT list_updated();
-        }
     }
     write.kind = Write::Kind::update;
     write.base = now.fields;
