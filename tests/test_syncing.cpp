@@ -104,8 +104,9 @@ private Q_SLOTS:
             << server.url() << u"wrong"_s << u"The server refused the user name or password"_s;
         QTest::newRow("nobody there")
             << u"http://127.0.0.1:1"_s << u"secret"_s << u"The server refused the connection."_s;
+        // Not a loopback address, yet one that stays on this machine should the refusal break.
         QTest::newRow("plain http to another machine")
-            << u"http://192.0.2.1"_s << u"secret"_s << u"the password would travel unprotected"_s;
+            << u"http://0.0.0.0:1"_s << u"secret"_s << u"the password would travel unprotected"_s;
     }
 
     void problems_are_said()

@@ -316,6 +316,7 @@ void ListSync::list_changes(bool complete)
                               state.entries.clear();
                               uid_of.clear();
                               merged_anew = true;
+                              state_changed = true;
                               listed.clear();
                               removed.clear();
                               fetch_everything();
@@ -410,6 +411,7 @@ void ListSync::fetch_changed()
         uid_of.clear();
         known.clear();
         merged_anew = true;
+        state_changed = true;
     }
     // An empty listing of a list that had items is more likely an error than a deletion of all.
     if (complete_listing && !listed.isEmpty())
@@ -614,9 +616,13 @@ void ListSync::finish(bool ok, const QString &failure)
     entries.reserve(ranks.size());
     for (const auto &[rank, at] : ranks)
         entries.push_back(std::move(state.entries[at]));
+    bool reordered = ranks.size() != state.entries.size();
+    for (std::size_t at = 0; at < ranks.size() && !reordered; ++at)
+        reordered = ranks[at].second != at;
     state.entries = std::move(entries);
     entry_at.clear();
-    save_state_later([this, ok, failure](const QString &saving) {
+    state_changed |= reordered;
+    const auto report = [this, ok, failure](const QString &saving) {
         if (!linked())
             return;
         if (ok && saving.isEmpty()) {
@@ -632,7 +638,12 @@ void ListSync::finish(bool ok, const QString &failure)
         Q_EMIT finished(ok && saving.isEmpty());
         if (again)
             sync_now();
-    });
+    };
+    // A sync that changed nothing writes nothing: the state of a long list is megabytes.
+    if (state_changed)
+        save_state_later(report);
+    else
+        report({});
 }
 
 void ListSync::fail(const DavClient::Reply &reply)
@@ -699,6 +710,7 @@ void ListSync::set_status(const QString &text)
 
 void ListSync::save_state_later(std::function<void(const QString &)> then)
 {
+    state_changed = false;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [watcher, then] {
         watcher->deleteLater();

@@ -155,6 +155,7 @@ private:
     QString write_failure;
     bool refused = false;     // the server refused the password
     bool merged_anew = false; // the server refused the sync token
+    bool state_changed = false; // since the state was last written
     int unsaved_writes = 0;
 
     // The item each of the list's items was linked to, for this run.

@@ -20,10 +20,12 @@ constexpr int save_every = 50;
 void ListSync::start_writes(const merge::Outcome &outcome)
 {
     phase = Phase::writing;
+    std::vector<SyncState::Entry> before = std::move(state.entries);
     QHash<QString, SyncState::Entry> old;
-    for (SyncState::Entry &entry : state.entries)
-        old.insert(entry.uid, std::move(entry));
+    for (const SyncState::Entry &entry : before)
+        old.insert(entry.uid, entry);
     state.entries.clear();
+    const bool had_reserved = !state.reserved.isEmpty();
     state.reserved.clear();
     for (const merge::Row &row : outcome.rows) {
         const auto was = old.constFind(row.uid);
@@ -70,6 +72,12 @@ void ListSync::start_writes(const merge::Outcome &outcome)
     entry_at.clear();
     for (std::size_t at = 0; at < state.entries.size(); ++at)
         entry_at.insert(state.entries[at].uid, at);
+    const auto same = [](const SyncState::Entry &a, const SyncState::Entry &b) {
+        return a.uid == b.uid && a.href == b.href && a.etag == b.etag && a.fields == b.fields;
+    };
+    state_changed |= had_reserved || state.entries.size() != before.size() ||
+                     !std::equal(before.begin(), before.end(), state.entries.begin(), same) ||
+                     (!new_token.isEmpty() && new_token != state.sync_token);
     if (!new_token.isEmpty())
         state.sync_token = new_token;
     unsaved_writes = 0;
@@ -290,6 +298,7 @@ void ListSync::merge_again(Write write, const ServerItem &now)
 
 void ListSync::keep_entry(const QString &uid, const ServerItem &item)
 {
+    state_changed = true;
     const SyncState::Entry entry{uid, item.href, item.etag, item.ics, item.fields};
     if (const auto at = entry_at.constFind(uid); at != entry_at.cend()) {
         state.entries[*at] = entry;
@@ -304,6 +313,7 @@ void ListSync::drop_entry(const QString &uid)
     const auto at = entry_at.constFind(uid);
     if (at == entry_at.cend())
         return;
+    state_changed = true;
     // Marked now, taken out when the sync ends, so that the indexes stay valid.
     state.entries[*at].uid.clear();
     entry_at.erase(at);
