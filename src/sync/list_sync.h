@@ -153,8 +153,8 @@ private:
     std::deque<Write> writes;
     int in_flight = 0;
     QString write_failure;
-    bool refused = false;     // the server refused the password
-    bool merged_anew = false; // the server refused the sync token
+    bool refused = false;       // the server refused the password
+    bool merged_anew = false;   // the server refused the sync token
     bool state_changed = false; // since the state was last written
     int unsaved_writes = 0;
 
