@@ -46,6 +46,17 @@ private Q_SLOTS:
         QCOMPARE(folder.read(QStringLiteral("list")), QByteArray("new"));
         QCOMPARE(QDir(folder.path(QString())).entryList(QDir::Files),
                  QStringList{QStringLiteral("list")});
+
+        // Made a piece at a time, the file holds every piece in turn, the empty one included.
+        const QList<QByteArray> pieces{QByteArray(300000, 'a'), {}, "b", QByteArray(70000, 'c')};
+        qsizetype next = 0;
+        QCOMPARE(write_file_atomically(QStringLiteral("list"),
+                                       [&](QByteArray &piece) {
+                                           piece = pieces[next++];
+                                           return next < pieces.size();
+                                       }),
+                 QString());
+        QCOMPARE(folder.read(QStringLiteral("list")), pieces.join());
     }
 
     void keeps_symbolic_link()

@@ -45,7 +45,9 @@ QString sync_folder(const QString &folder)
     return synced ? QString() : reason_of(sync_error);
 }
 
-QString write_staging_file(const QString &staging, const QString &target, const QByteArray &bytes)
+using Pieces = std::function<bool(QByteArray &piece)>;
+
+QString write_staging_file(const QString &staging, const QString &target, const Pieces &pieces)
 {
     // QSaveFile::commit() neither looks at a failed flush nor at a failed sync, so the writes go
     // unbuffered and the sync is done and checked here.
@@ -58,29 +60,32 @@ QString write_staging_file(const QString &staging, const QString &target, const 
     };
     if (QFileInfo(target).isFile() && !file.setPermissions(QFile::permissions(target)))
         return fail(file.errorString());
-    // A short write is not an error to QFile; writing the rest gives the reason.
-    for (qsizetype written = 0; written < bytes.size();) {
-        const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
-        if (count <= 0)
-            return fail(file.errorString());
-        written += count;
+    QByteArray bytes;
+    for (bool more = true; more;) {
+        bytes.clear();
+        more = pieces(bytes);
+        // A short write is not an error to QFile; writing the rest gives the reason.
+        for (qsizetype written = 0; written < bytes.size();) {
+            const qint64 count = file.write(bytes.constData() + written, bytes.size() - written);
+            if (count <= 0)
+                return fail(file.errorString());
+            written += count;
+        }
     }
     if (::fdatasync(file.handle()) != 0)
         return fail(reason_of(errno));
     return file.commit() ? QString() : file.errorString();
 }
 
-} // namespace
-
-QString write_file_atomically(const QString &path, const QByteArray &bytes,
-                              const std::function<bool()> &may_replace, bool *withheld)
+QString replace_file(const QString &path, const Pieces &pieces,
+                     const std::function<bool()> &may_replace, bool *withheld)
 {
     const QString target = real_path(path);
     if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
         return QStringLiteral("It is a folder.");
 
     const QString staging = target + staging_suffix;
-    if (QString failure = write_staging_file(staging, target, bytes); !failure.isEmpty())
+    if (QString failure = write_staging_file(staging, target, pieces); !failure.isEmpty())
         return failure;
     if (may_replace && !may_replace()) {
         QFile::remove(staging);
@@ -94,6 +99,25 @@ QString write_file_atomically(const QString &path, const QByteArray &bytes,
         return reason_of(error);
     }
     return sync_folder(QFileInfo(target).absolutePath());
+}
+
+} // namespace
+
+QString write_file_atomically(const QString &path, const QByteArray &bytes,
+                              const std::function<bool()> &may_replace, bool *withheld)
+{
+    return replace_file(
+        path,
+        [&bytes](QByteArray &piece) {
+            piece = bytes;
+            return false;
+        },
+        may_replace, withheld);
+}
+
+QString write_file_atomically(const QString &path, const Pieces &pieces)
+{
+    return replace_file(path, pieces, {}, nullptr);
 }
 
 void remove_interrupted_writes(const QString &path)

@@ -14,6 +14,10 @@
 QString write_file_atomically(const QString &path, const QByteArray &bytes,
                               const std::function<bool()> &may_replace = {},
                               bool *withheld = nullptr);
+// The same with the bytes made a piece at a time, so that a long text is never held whole:
+// `pieces` puts the next piece into the empty array it is given, and returns false with the last.
+QString write_file_atomically(const QString &path,
+                              const std::function<bool(QByteArray &piece)> &pieces);
 
 // Removes what a write to `path` that was killed half-way left beside the file.
 void remove_interrupted_writes(const QString &path);
