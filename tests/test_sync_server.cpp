@@ -449,18 +449,39 @@ private Q_SLOTS:
         }
     }
 
-    // A thousand items go up and come down on another computer, once each.
-    void thousand_items()
+    // Twelve hundred items go up, once each, and come down on another computer a slice at a time
+    // while its user works on the list: what the user did is kept, and reaches the first one.
+    void many_items()
     {
+        constexpr int count = 1200;
         Device here(folder->path(u"checklist.json"_s));
-        for (int n = 0; n < 1000; ++n)
+        for (int n = 0; n < count; ++n)
             here.list.add(u"Item %1"_s.arg(n));
         QVERIFY2(here.link(radicale, path), qPrintable(here.sync.status()));
-        QCOMPARE(radicale.items(path).size(), 1000);
+        QCOMPARE(radicale.items(path).size(), count);
+
         Device there(folder->path(u"other.json"_s));
+        bool worked = false;
+        connect(&there.sync, &ListSync::list_updated, this, [&] {
+            if (worked || there.list.items().size() == std::size_t(count))
+                return;
+            worked = true;
+            there.list.remove({there.id_of(u"Item 0"_s)});
+            there.list.set_checked(there.id_of(u"Item 1"_s), true);
+            there.list.add(u"Added meanwhile"_s);
+        });
         QVERIFY(there.link(radicale, path));
-        QCOMPARE(there.texts(), here.texts());
-        QCOMPARE(radicale.items(path).size(), 1000);
+        QVERIFY(worked);
+        QStringList expected = here.texts().mid(2);
+        expected.prepend(u"Item 1 ✓"_s);
+        QStringList texts = there.texts();
+        QCOMPARE(texts.removeAll(u"Added meanwhile"_s), 1);
+        QCOMPARE(texts, expected);
+
+        QVERIFY(there.sync_once());
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), there.texts());
+        QCOMPARE(radicale.items(path).size(), count);
     }
 
 private:

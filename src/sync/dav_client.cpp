@@ -5,6 +5,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslError>
 
@@ -40,6 +41,16 @@ QString plain_words(QNetworkReply::NetworkError error, const QString &qt_text)
     default:
         return qt_text;
     }
+}
+
+// A request that is not sent.
+DavClient::Reply refusal(const QUrl &url, bool redirected, const QString &why)
+{
+    DavClient::Reply reply;
+    reply.url = url;
+    reply.redirected = redirected;
+    reply.error = why;
+    return reply;
 }
 
 } // namespace
@@ -84,17 +95,13 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
 {
     const bool plain = url.scheme() == "http"_L1;
     if (url.scheme() != "https"_L1 && !plain) {
-        done({0, {}, {}, url, redirected, u"Only http and https addresses can be used."_s, {}});
+        done(refusal(url, redirected, u"Only http and https addresses can be used."_s));
         return;
     }
     if (plain && !plain_allowed && !is_loopback(url)) {
-        done({0,
-              {},
-              {},
-              url,
-              redirected,
-              u"The address starts with http://, so the password would travel unprotected."_s,
-              {}});
+        done(refusal(url, redirected,
+                     u"The address starts with http://, so the password would travel "
+                     "unprotected."_s));
         return;
     }
     QNetworkRequest request(url);
@@ -133,15 +140,23 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
             });
     const quint64 sent_in = generation;
     connect(reply, &QNetworkReply::finished, this, [=, this, done = std::move(done)] {
-        reply->deleteLater();
+        // Gone once nothing reads it any more; with the client, if that comes first.
+        const std::shared_ptr<QIODevice> held(reply, [reply = QPointer(reply)](QIODevice *) {
+            if (reply)
+                reply->deleteLater();
+        });
         if (sent_in != generation)
             return;
         Reply answer;
         answer.url = url;
         answer.redirected = redirected;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (failure->isEmpty() && reply->isOpen())
-            answer.body = reply->readAll();
+        if (failure->isEmpty() && reply->isOpen()) {
+            if (verb == "PROPFIND" || verb == "REPORT")
+                answer.multistatus = held;
+            else
+                answer.body = reply->readAll();
+        }
         answer.etag = reply->rawHeader("ETag");
         if (!failure->isEmpty()) {
             answer.status = 0;

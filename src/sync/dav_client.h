@@ -7,8 +7,10 @@
 #include <QUrl>
 
 #include <functional>
+#include <memory>
 #include <utility>
 
+class QIODevice;
 class QNetworkAccessManager;
 class QNetworkReply;
 
@@ -24,6 +26,9 @@ public:
     struct Reply {
         int status = 0; // 0: no HTTP answer
         QByteArray body;
+        // PROPFIND and REPORT answers are left where they arrived, to be read a piece at a time:
+        // copied out whole, a long one held the event loop and doubled the memory it took.
+        std::shared_ptr<QIODevice> multistatus;
         QByteArray etag;
         QUrl url; // where the answer came from, after redirects
         bool redirected = false;

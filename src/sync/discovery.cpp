@@ -36,7 +36,7 @@ void list_home(DavClient &client, const QUrl &home, Done done)
     client.propfind(home, 1,
                     "<d:resourcetype/><d:displayname/><c:supported-calendar-component-set/>",
                     [home, done](const DavClient::Reply &reply) {
-                        const multistatus::Answer answer = multistatus::read(reply.body);
+                        const multistatus::Answer answer = multistatus::read(reply.multistatus);
                         if (reply.status != 207 || !answer.ok)
                             return fail(reply, done);
                         Found found;
@@ -57,7 +57,7 @@ void find_home(DavClient &client, const QUrl &principal, Done done)
 {
     client.propfind(principal, 0, "<c:calendar-home-set/>",
                     [&client, done](const DavClient::Reply &reply) {
-                        const multistatus::Answer answer = multistatus::read(reply.body);
+                        const multistatus::Answer answer = multistatus::read(reply.multistatus);
                         if (reply.status != 207 || !answer.ok)
                             return fail(reply, done);
                         for (const multistatus::Response &response : answer.responses)
@@ -78,7 +78,7 @@ void try_address(DavClient &client, const QUrl &server, Done done)
         "<d:current-user-principal/><d:resourcetype/><d:displayname/>"
         "<c:supported-calendar-component-set/><c:calendar-home-set/>",
         [&client, server, done](const DavClient::Reply &reply) {
-            const multistatus::Answer answer = multistatus::read(reply.body);
+            const multistatus::Answer answer = multistatus::read(reply.multistatus);
             if (reply.status != 207 || !answer.ok)
                 return fail(reply, done);
             for (const multistatus::Response &response : answer.responses) {
@@ -108,7 +108,7 @@ void find(DavClient &client, const QUrl &server, std::function<void(const Found 
     client.propfind(
         well_known, 0, "<d:current-user-principal/>",
         [&client, server, done](const DavClient::Reply &reply) {
-            const multistatus::Answer answer = multistatus::read(reply.body);
+            const multistatus::Answer answer = multistatus::read(reply.multistatus);
             if (reply.status == 401 || !reply.certificate.isEmpty() || reply.status == 0)
                 return fail(reply, done);
             if (reply.status == 207 && answer.ok)

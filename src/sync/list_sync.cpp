@@ -24,6 +24,12 @@ constexpr int most_pages = 1000;
 constexpr qint64 orphan_after_s = 10;
 // How long a slice of work may hold the event loop.
 constexpr qint64 slice_ms = 4;
+// About the fewest bytes an answer takes for an item: its href, status and ETag in a listing, and
+// with its text when it is fetched.
+constexpr qint64 listed_bytes = 150;
+constexpr qint64 fetched_bytes = 300;
+// The window lays out and saves the items a slice brings, after the slice.
+constexpr std::size_t most_rows_a_slice = 1000;
 
 const QByteArray sync_body_start = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                    R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)";
@@ -36,6 +42,13 @@ const QByteArray all_items_query =
     R"(<c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/></c:comp-filter>)"
     R"(</c:filter></c:calendar-query>)";
 const QString unreadable = QStringLiteral("The server's answer could not be read.");
+
+// Tells whether a file was written since: its time and size.
+std::pair<QDateTime, qint64> stamp_of(const QString &path)
+{
+    const QFileInfo file(path);
+    return {file.lastModified(), file.size()};
+}
 
 QByteArray xml_text(const QByteArray &text)
 {
@@ -59,6 +72,7 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     , list(list)
     , list_file(QFileInfo(list_file).absoluteFilePath())
     , state_path(SyncState::path_for(list_file))
+    , read_stamp(stamp_of(state_path))
     , state(SyncState::load(state_path, list_file))
     , client(this)
 {
@@ -164,8 +178,10 @@ bool ListSync::take_lock()
             return false;
     }
     lock = std::move(taken);
-    // Another window may have synced before this one took over.
-    state = SyncState::load(state_path, list_file);
+    // Another window may have synced before this one took over. Read again only then: the state
+    // of a long list takes a tenth of a second to read.
+    if (stamp_of(state_path) != read_stamp)
+        state = SyncState::load(state_path, list_file);
     return true;
 }
 
@@ -209,11 +225,22 @@ void ListSync::sync_now()
         list_changes(state.sync_token.isEmpty());
 }
 
-void ListSync::read_in_slices(const QByteArray &body,
+void ListSync::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
                               std::function<void(const multistatus::Response &)> each,
                               std::function<void(bool, const QByteArray &)> then)
 {
-    reader = std::make_unique<multistatus::Reader>(body);
+    // The answer's length tells roughly how many items it names. Tables that grow as they fill
+    // pause for milliseconds each time they do on a long answer; room made at once costs little.
+    const qsizetype most = answer ? qsizetype(answer->bytesAvailable() / bytes_per_item) : 0;
+    const auto make_room = [most](auto &table) {
+        if (table.capacity() < table.size() + most)
+            table.reserve(table.size() + most);
+    };
+    make_room(listed);
+    make_room(href_at);
+    make_room(uid_at);
+    make_room(server);
+    reader = std::make_unique<multistatus::Reader>(std::move(answer));
     each_response = std::move(each);
     after_reading = std::move(then);
     read_slice();
@@ -228,10 +255,14 @@ void ListSync::read_slice()
     while (slice.elapsed() < slice_ms) {
         std::optional<multistatus::Response> response = reader->next();
         if (!response) {
-            const bool ok = reader->ok();
-            const QByteArray token = reader->sync_token();
+            // What comes next works on all that was read, in a turn of its own.
+            QTimer::singleShot(0, this,
+                               [this, reading = run, ok = reader->ok(),
+                                token = reader->sync_token(), then = std::move(after_reading)] {
+                                   if (reading == run)
+                                       then(ok, token);
+                               });
             reader.reset();
-            after_reading(ok, token);
             return;
         }
         each_response(*response);
@@ -259,7 +290,8 @@ void ListSync::fetch_everything()
 void ListSync::take_items(const DavClient::Reply &reply, std::function<void()> then)
 {
     read_in_slices(
-        reply.body, [this](const multistatus::Response &response) { take_item(response); },
+        reply.multistatus, fetched_bytes,
+        [this](const multistatus::Response &response) { take_item(response); },
         [this, then = std::move(then)](bool ok, const QByteArray &) {
             if (!ok)
                 return finish(false, unreadable);
@@ -288,9 +320,19 @@ QUrl ListSync::url_of(const QString &href) const
 
 QString ListSync::key_of(const QString &href) const
 {
-    // Servers write paths; resolving each of ten thousand as a URL took as long as the rest.
-    QString path = href.startsWith(u'/') ? QUrl::fromPercentEncoding(href.toUtf8())
-                                         : url_of(href).path(QUrl::FullyDecoded);
+    return key_in(state.link.collection, href);
+}
+
+// The item's path, decoded, as a key that does not depend on how the server wrote it.
+QString ListSync::key_in(const QString &collection, const QString &href)
+{
+    // Servers write paths, mostly plain ones; resolving each of ten thousand as a URL took as long
+    // as the rest, and decoding them 10 ms.
+    const bool path_written = href.startsWith(u'/');
+    if (path_written && !href.contains(u'%') && !href.endsWith(u'/'))
+        return href;
+    QString path = path_written ? QUrl::fromPercentEncoding(href.toUtf8())
+                                : QUrl(collection).resolved(QUrl(href)).path(QUrl::FullyDecoded);
     while (path.endsWith(u'/'))
         path.chop(1);
     return path;
@@ -335,7 +377,7 @@ void ListSync::list_changes(bool complete)
                       const QString own = key_of(state.link.collection);
                       auto cut_short = std::make_shared<bool>(false);
                       read_in_slices(
-                          reply.body,
+                          reply.multistatus, listed_bytes,
                           [this, own, cut_short](const multistatus::Response &response) {
                               const QString key = key_of(response.href);
                               if (key == own) {
@@ -375,56 +417,84 @@ void ListSync::list_by_propfind()
                     [this](const DavClient::Reply &reply) {
                         if (phase != Phase::listing)
                             return;
-                        const multistatus::Answer answer = multistatus::read(reply.body);
+                        if (reply.status != 207 || reply.redirected)
+                            return fail(reply);
                         const QString own = key_of(state.link.collection);
-                        const bool has_own = std::any_of(
-                            answer.responses.begin(), answer.responses.end(),
-                            [&](const auto &response) { return key_of(response.href) == own; });
-                        // Only a listing that is surely of this collection is complete.
-                        if (reply.status != 207 || !answer.ok || reply.redirected || !has_own) {
-                            fail(reply);
-                            return;
-                        }
-                        for (const multistatus::Response &response : answer.responses)
-                            if (key_of(response.href) != own && !response.collection &&
-                                !response.etag.isEmpty()) {
-                                listed.insert(key_of(response.href), response.etag);
-                                href_at.insert(key_of(response.href), response.href);
-                            }
-                        fetch_changed();
+                        auto has_own = std::make_shared<bool>(false);
+                        read_in_slices(
+                            reply.multistatus, listed_bytes,
+                            [this, own, has_own](const multistatus::Response &response) {
+                                const QString key = key_of(response.href);
+                                if (key == own) {
+                                    *has_own = true;
+                                } else if (!response.collection && !response.etag.isEmpty()) {
+                                    listed.insert(key, response.etag);
+                                    href_at.insert(key, response.href);
+                                }
+                            },
+                            [this, has_own](bool ok, const QByteArray &) {
+                                // Only a listing that is surely of this collection is complete.
+                                if (!ok || !*has_own)
+                                    return finish(false, unreadable);
+                                fetch_changed();
+                            });
                     });
 }
 
 void ListSync::fetch_changed()
 {
     phase = Phase::fetching;
+    auto *watcher = new QFutureWatcher<Changes>(this);
+    connect(watcher, &QFutureWatcher<Changes>::finished, this, [this, watcher, listing = run] {
+        watcher->deleteLater();
+        if (listing != run || phase != Phase::fetching)
+            return;
+        Changes changes = watcher->future().takeResult();
+        if (changes.anew) {
+            state.entries.clear();
+            uid_of.clear();
+            merged_anew = true;
+            state_changed = true;
+        }
+        removed.unite(changes.removed);
+        to_fetch = std::move(changes.to_fetch);
+        fetched_up_to = 0;
+        fetch_batch();
+    });
+    watcher->setFuture(QtConcurrent::run(&ListSync::changes_of, state.entries, listed,
+                                         complete_listing, state.link.collection));
+}
+
+// Beside the event loop: for ten thousand items this took 12 ms.
+ListSync::Changes ListSync::changes_of(const QList<SyncState::Entry> &entries,
+                                       const QHash<QString, QByteArray> &listed, bool complete,
+                                       const QString &collection)
+{
+    Changes changes;
     QHash<QString, const SyncState::Entry *> known;
-    for (const SyncState::Entry &entry : state.entries)
-        known.insert(key_of(entry.href), &entry);
+    known.reserve(entries.size());
+    for (const SyncState::Entry &entry : entries)
+        known.insert(key_in(collection, entry.href), &entry);
     // A whole listing that shares no item with the last sync is of another collection under the
     // same address: nothing known of the old one can tell a deletion, so the two sides are merged
     // as at a first sync.
-    if (complete_listing && !known.isEmpty() &&
+    if (complete && !known.isEmpty() &&
         std::none_of(known.keyBegin(), known.keyEnd(),
-                     [this](const QString &key) { return listed.contains(key); })) {
-        state.entries.clear();
-        uid_of.clear();
+                     [&](const QString &key) { return listed.contains(key); })) {
         known.clear();
-        merged_anew = true;
-        state_changed = true;
+        changes.anew = true;
     }
     // An empty listing of a list that had items is more likely an error than a deletion of all.
-    if (complete_listing && !listed.isEmpty())
+    if (complete && !listed.isEmpty())
         for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
             if (!listed.contains(entry.key()))
-                removed.insert(entry.key());
+                changes.removed.insert(entry.key());
     for (auto item = listed.cbegin(); item != listed.cend(); ++item) {
         const auto was = known.constFind(item.key());
         if (was == known.cend() || (*was)->etag != item.value())
-            to_fetch.push_back(item.key());
+            changes.to_fetch.push_back(item.key());
     }
-    fetched_up_to = 0;
-    fetch_batch();
+    return changes;
 }
 
 void ListSync::fetch_batch()
@@ -453,46 +523,59 @@ void ListSync::fetch_batch()
 
 void ListSync::merge_and_apply()
 {
+    static_assert(std::is_nothrow_move_constructible_v<Merged>,
+                  "a result that can't be moved is copied out of the thread");
+    // The merge and all it takes run beside the event loop; the list may change meanwhile.
+    Merging in{state.entries,     server, removed, uid_at, state.reserved, state.link.collection,
+               !uid_of.isEmpty(), {}};
+    in.local.reserve(list.items().size());
+    for (const ItemRecord &record : list.items())
+        in.local.push_back({record.id, uid_of.value(record.id), record.text, record.checked});
+    phase = Phase::merging;
+    auto *watcher = new QFutureWatcher<Merged>(this);
+    connect(watcher, &QFutureWatcher<Merged>::finished, this, [this, watcher, merging = run] {
+        watcher->deleteLater();
+        if (merging == run && phase == Phase::merging)
+            merged(watcher->future().takeResult());
+    });
+    watcher->setFuture(QtConcurrent::run(&ListSync::merge_apart, std::move(in)));
+}
+
+ListSync::Merged ListSync::merge_apart(Merging in)
+{
     // The server now: what the last sync knew, less what it says is gone, with what it changed.
     std::vector<merge::Synced> base;
-    base.reserve(state.entries.size());
+    base.reserve(std::size_t(in.entries.size()));
     merge::Remote remote;
-    remote.reserve(qsizetype(state.entries.size() + server.size()));
-    for (const SyncState::Entry &entry : state.entries) {
+    remote.reserve(in.entries.size() + in.server.size());
+    for (const SyncState::Entry &entry : in.entries) {
         base.push_back({entry.uid, entry.fields});
-        const QString key = key_of(entry.href);
-        if (removed.contains(key))
+        const QString key = key_in(in.collection, entry.href);
+        if (in.removed.contains(key))
             continue;
-        const auto now = uid_at.constFind(key);
+        const auto now = in.uid_at.constFind(key);
         // An item whose text no longer reads keeps its last known fields.
-        if (now == uid_at.cend() || *now == entry.uid)
+        if (now == in.uid_at.cend() || *now == entry.uid)
             remote.insert(entry.uid, entry.fields);
-        if (!server.contains(entry.uid))
-            server.insert(entry.uid, {entry.href, entry.etag, entry.ics, entry.fields});
     }
-    for (auto item = server.cbegin(); item != server.cend(); ++item)
-        if (!removed.contains(key_of(item->href)))
+    for (auto item = in.server.cbegin(); item != in.server.cend(); ++item)
+        if (in.removed.isEmpty() || !in.removed.contains(key_in(in.collection, item->href)))
             remote.insert(item.key(), item->fields);
 
     QHash<QString, std::size_t> in_base;
     for (std::size_t at = 0; at < base.size(); ++at)
         in_base.insert(base[at].uid, at);
-    QHash<QString, std::vector<QString>> reserved_by_text;
-    for (auto item = state.reserved.cbegin(); item != state.reserved.cend(); ++item)
-        reserved_by_text[item.value()].push_back(item.key());
-    std::vector<merge::Local> local;
-    local.reserve(list.items().size());
-    for (const ItemRecord &record : list.items()) {
-        merge::Local item{record.id, uid_of.value(record.id), record.text, record.checked};
+    for (merge::Local &item : in.local)
         if (!in_base.contains(item.uid))
             item.uid.clear();
-        local.push_back(std::move(item));
-    }
     // Within a run the list's items are known by id; only at the first sync of a run are they
     // found again by text and place.
-    if (uid_of.isEmpty())
-        merge::link(base, local);
-    for (merge::Local &item : local) {
+    if (!in.known_by_id)
+        merge::link(base, in.local);
+    QHash<QString, std::vector<QString>> reserved_by_text;
+    for (auto item = in.reserved.cbegin(); item != in.reserved.cend(); ++item)
+        reserved_by_text[item.value()].push_back(item.key());
+    for (merge::Local &item : in.local) {
         if (!item.uid.isEmpty())
             continue;
         const auto held = reserved_by_text.find(item.text);
@@ -502,29 +585,125 @@ void ListSync::merge_and_apply()
         }
     }
 
-    seen.clear();
-    seen.reserve(qsizetype(local.size()));
-    for (const merge::Local &item : local)
-        seen.insert(item.id, {item.text, item.done});
-    // The merge is pure and runs beside the event loop; the list may change meanwhile.
-    phase = Phase::merging;
-    auto *watcher = new QFutureWatcher<merge::Outcome>(this);
-    connect(watcher, &QFutureWatcher<merge::Outcome>::finished, this,
-            [this, watcher, merging = run] {
-                watcher->deleteLater();
-                if (merging == run && phase == Phase::merging)
-                    merged(watcher->result());
-            });
-    watcher->setFuture(QtConcurrent::run(
-        [base = std::move(base), local = std::move(local), remote = std::move(remote)] {
-            return merge::merge(base, local, remote, new_uid);
-        }));
+    Merged out;
+    out.seen.reserve(qsizetype(in.local.size()));
+    for (const merge::Local &item : in.local)
+        out.seen.insert(item.id, {item.text, item.done});
+    out.outcome = merge::merge(base, in.local, remote, new_uid);
+    lay_out_writes(in, out);
+    return out;
 }
 
-void ListSync::merged(const merge::Outcome &outcome)
+void ListSync::merged(Merged merged)
 {
-    apply_locally(outcome);
+    applying = {std::move(merged), 0, {}, {}};
+    const merge::Outcome &outcome = applying.merged.outcome;
+    applying.order.reserve(outcome.rows.size());
+    applying.uids.reserve(qsizetype(outcome.rows.size()));
+    QSet<std::uint64_t> staying;
+    for (const merge::Row &row : outcome.rows)
+        if (row.id)
+            staying.insert(*row.id);
+    std::vector<std::uint64_t> leaving;
+    for (const ItemRecord &record : list.items())
+        if (applying.merged.seen.contains(record.id) && !staying.contains(record.id))
+            leaving.push_back(record.id);
+    if (!leaving.empty()) {
+        list.remove(leaving);
+        Q_EMIT list_updated();
+    }
+    apply_slice();
+}
 
+// What the user changed while the merge ran stays as the user left it, and goes out next time.
+// A slice at a time, each shown as it is made: ten thousand new items held the event loop for
+// 20 ms in one.
+void ListSync::apply_slice()
+{
+    const std::vector<merge::Row> &rows = applying.merged.outcome.rows;
+    const std::size_t end = std::min(rows.size(), applying.next + most_rows_a_slice);
+    QElapsedTimer slice;
+    slice.start();
+    bool changed = false;
+    while (applying.next < end && (applying.next % 64 != 0 || slice.elapsed() < slice_ms)) {
+        const merge::Row &row = rows[applying.next++];
+        std::uint64_t id = 0;
+        if (row.id) {
+            id = *row.id;
+            const int at = list.row_of(id);
+            if (at < 0)
+                continue; // deleted meanwhile
+            const ItemRecord &record = list.items()[std::size_t(at)];
+            const auto &[text, done] = applying.merged.seen[id];
+            if (record.text != row.fields.text && record.text == text) {
+                list.edit(id, row.fields.text);
+                changed = true;
+            }
+            if (record.checked != row.fields.done && record.checked == done) {
+                list.set_checked(id, row.fields.done);
+                changed = true;
+            }
+        } else {
+            id = list.add(row.fields.text, row.fields.done);
+            changed = true;
+        }
+        applying.order.push_back(id);
+        applying.uids.insert(id, row.uid);
+    }
+    const bool whole = applying.next == rows.size();
+    if (whole) {
+        changed |= place_in_order();
+        // Only now: an item the sync linked is known by its UID from the next sync on, and one
+        // it had not reached yet would count as new.
+        uid_of = std::move(applying.uids);
+    }
+    if (changed)
+        Q_EMIT list_updated();
+    if (!whole) {
+        QTimer::singleShot(0, this, [this, merging = run] {
+            if (merging == run && phase == Phase::merging)
+                apply_slice();
+        });
+        return;
+    }
+    tell_merged();
+    // In a turn of its own: laying out a long list's writes takes a while.
+    QTimer::singleShot(0, this, [this, merging = run] {
+        if (merging != run || phase != Phase::merging)
+            return;
+        start_writes(applying.merged);
+        applying = {};
+    });
+}
+
+// The list takes the merge's order by moving as few items as it can: those off the longest run
+// that stands in order already. Items added meanwhile stay where they are among the others.
+bool ListSync::place_in_order()
+{
+    std::vector<std::uint64_t> ids;
+    std::vector<std::optional<qint64>> rows;
+    ids.reserve(applying.order.size());
+    rows.reserve(applying.order.size());
+    for (const std::uint64_t id : applying.order)
+        if (const int row = list.row_of(id); row >= 0) {
+            ids.push_back(id);
+            rows.emplace_back(row);
+        }
+    const std::vector<bool> kept = merge::longest_rising(rows);
+    bool moved = false;
+    for (std::size_t at = 0; at < ids.size(); ++at) {
+        if (kept[at])
+            continue;
+        list.move(ids[at], at == 0 ? Place{std::nullopt, 0}
+                                   : Place{ids[at - 1], std::size_t(list.row_of(ids[at - 1])) + 1});
+        moved = true;
+    }
+    return moved;
+}
+
+void ListSync::tell_merged()
+{
+    const merge::Outcome &outcome = applying.merged.outcome;
     if (first_sync && (outcome.sent || outcome.received))
         Q_EMIT told(u"First sync with %1: %2 sent to the server, %3 received from it."_s.arg(
             quoted(state.link.name), QString::number(outcome.sent),
@@ -538,63 +717,6 @@ void ListSync::merged(const merge::Outcome &outcome)
     for (const QString &text : outcome.edit_kept)
         Q_EMIT told(
             u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(quoted(text)));
-    // In a turn of its own: a long list's changes and its writes each take a while.
-    QTimer::singleShot(0, this, [this, outcome, merging = run] {
-        if (merging == run && phase == Phase::merging)
-            start_writes(outcome);
-    });
-}
-
-// What the user changed while the merge ran stays as the user left it, and goes out next time.
-void ListSync::apply_locally(const merge::Outcome &outcome)
-{
-    QSet<std::uint64_t> staying;
-    for (const merge::Row &row : outcome.rows)
-        if (row.id)
-            staying.insert(*row.id);
-    std::vector<std::uint64_t> leaving;
-    for (const ItemRecord &record : list.items())
-        if (seen.contains(record.id) && !staying.contains(record.id))
-            leaving.push_back(record.id);
-    bool changed = !leaving.empty();
-    if (changed)
-        list.remove(leaving);
-
-    uid_of.clear();
-    std::vector<std::uint64_t> order;
-    order.reserve(outcome.rows.size());
-    for (const merge::Row &row : outcome.rows) {
-        std::uint64_t id = 0;
-        if (row.id) {
-            id = *row.id;
-            const int at = list.row_of(id);
-            if (at < 0)
-                continue; // deleted meanwhile
-            const ItemRecord &record = list.items()[std::size_t(at)];
-            const auto &[text, done] = seen[id];
-            if (record.text != row.fields.text && record.text == text) {
-                list.edit(id, row.fields.text);
-                changed = true;
-            }
-            if (record.checked != row.fields.done && record.checked == done) {
-                list.set_checked(id, row.fields.done);
-                changed = true;
-            }
-        } else {
-            id = list.add(row.fields.text, row.fields.done);
-            changed = true;
-        }
-        order.push_back(id);
-        uid_of.insert(id, row.uid);
-    }
-    // New items came in at the end; only those out of place move.
-    for (std::size_t row = 0; row < order.size(); ++row)
-        if (list.items()[row].id != order[row]) {
-            list.move_to_row(order[row], row);
-            changed = true;
-        }
-    if (changed)
-        Q_EMIT list_updated();
 }
 
 void ListSync::finish(bool ok, const QString &failure)
@@ -605,23 +727,25 @@ void ListSync::finish(bool ok, const QString &failure)
     row_of_uid.reserve(uid_of.size());
     for (auto item = uid_of.cbegin(); item != uid_of.cend(); ++item)
         row_of_uid.insert(item.value(), list.row_of(item.key()));
-    std::vector<std::pair<int, std::size_t>> ranks;
-    ranks.reserve(state.entries.size());
-    for (std::size_t at = 0; at < state.entries.size(); ++at)
-        if (!state.entries[at].uid.isEmpty())
-            ranks.emplace_back(row_of_uid.value(state.entries[at].uid, INT_MAX), at);
-    std::stable_sort(ranks.begin(), ranks.end(),
-                     [](const auto &a, const auto &b) { return a.first < b.first; });
-    std::vector<SyncState::Entry> entries;
-    entries.reserve(ranks.size());
-    for (const auto &[rank, at] : ranks)
-        entries.push_back(std::move(state.entries[at]));
-    bool reordered = ranks.size() != state.entries.size();
-    for (std::size_t at = 0; at < ranks.size() && !reordered; ++at)
-        reordered = ranks[at].second != at;
-    state.entries = std::move(entries);
+    const QList<SyncState::Entry> &entries = state.entries;
+    std::vector<std::pair<int, qsizetype>> ranks;
+    ranks.reserve(std::size_t(entries.size()));
+    for (qsizetype at = 0; at < entries.size(); ++at)
+        if (!entries[at].uid.isEmpty())
+            ranks.emplace_back(row_of_uid.value(entries[at].uid, INT_MAX), at);
+    const auto by_rank = [](const auto &a, const auto &b) { return a.first < b.first; };
+    // Mostly in that order already, and then left as they are.
+    if (qsizetype(ranks.size()) != entries.size() ||
+        !std::is_sorted(ranks.begin(), ranks.end(), by_rank)) {
+        std::stable_sort(ranks.begin(), ranks.end(), by_rank);
+        QList<SyncState::Entry> in_order;
+        in_order.reserve(qsizetype(ranks.size()));
+        for (const auto &[rank, at] : ranks)
+            in_order.push_back(entries[at]);
+        state.entries = std::move(in_order);
+        state_changed = true;
+    }
     entry_at.clear();
-    state_changed |= reordered;
     const auto report = [this, ok, failure](const QString &saving) {
         if (!linked())
             return;

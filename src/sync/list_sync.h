@@ -17,6 +17,7 @@
 #include <optional>
 
 class Checklist;
+class QIODevice;
 namespace multistatus {
 class Reader;
 struct Response;
@@ -82,22 +83,59 @@ private:
         int tries = 0;
     };
 
+    // A merge takes what it needs to the thread it runs on, copied cheaply: the list as it is, and
+    // the sync's own findings.
+    struct Merging {
+        QList<SyncState::Entry> entries; // the last sync's
+        QHash<QString, ServerItem> server;
+        QSet<QString> removed;
+        QHash<QString, QString> uid_at;
+        QHash<QString, QString> reserved;
+        QString collection;
+        bool known_by_id = false; // the list's items are linked by id, as within a run
+        std::vector<merge::Local> local;
+    };
+    // The outcome, with the sync state and the writes that follow from it. Moved, never copied,
+    // out of the thread: every member moves without throwing.
+    struct Merged {
+        merge::Outcome outcome;
+        QHash<std::uint64_t, std::pair<QString, bool>> seen; // the list as merged: text and tick
+        QList<SyncState::Entry> entries;
+        QHash<QString, std::size_t> entry_at;
+        QHash<QString, QString> reserved;
+        std::vector<Write> writes;
+        bool entries_changed = false;
+    };
+    static Merged merge_apart(Merging in);
+    // What a listing means against the last sync.
+    struct Changes {
+        bool anew = false; // the listing shares no item with the last sync
+        QSet<QString> removed;
+        std::vector<QString> to_fetch;
+    };
+    static Changes changes_of(const QList<SyncState::Entry> &entries,
+                              const QHash<QString, QByteArray> &listed, bool complete,
+                              const QString &collection);
+    static void lay_out_writes(const Merging &in, Merged &out);
+
     bool take_lock();
-    void read_in_slices(const QByteArray &body,
+    void read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
                         std::function<void(const multistatus::Response &)> each,
                         std::function<void(bool ok, const QByteArray &token)> then);
     void read_slice();
     void fetch_everything();
     void take_items(const DavClient::Reply &reply, std::function<void()> then);
     void take_item(const multistatus::Response &response);
-    void merged(const merge::Outcome &outcome);
+    void merged(Merged merged);
     void list_changes(bool complete);
     void list_by_propfind();
     void fetch_changed();
     void fetch_batch();
     void merge_and_apply();
-    void apply_locally(const merge::Outcome &outcome);
-    void start_writes(const merge::Outcome &outcome);
+    void apply_slice();
+    bool place_in_order();
+    void tell_merged();
+    void start_writes(Merged &merged);
     void write_next();
     void send(Write write);
     void written(Write write, const DavClient::Reply &reply);
@@ -113,11 +151,13 @@ private:
     QUrl url_of(const QString &href) const;
     QString href_of(const Write &write) const;
     QString key_of(const QString &href) const;
+    static QString key_in(const QString &collection, const QString &href);
     void save_state_later(std::function<void(const QString &failure)> then = {});
 
     Checklist &list;
     const QString list_file;
     const QString state_path;
+    std::pair<QDateTime, qint64> read_stamp; // the state file's, when it was read
     SyncState state;
     DavClient client;
     std::unique_ptr<QLockFile> lock;
@@ -133,8 +173,13 @@ private:
     std::function<void(bool, const QByteArray &)> after_reading;
     // The state is written on a thread of its own, one write after the other.
     QThreadPool saver;
-    // The list as the merge saw it, by id: text and tick.
-    QHash<std::uint64_t, std::pair<QString, bool>> seen;
+    // The merge reaches the list a slice at a time.
+    struct Applying {
+        Merged merged;
+        std::size_t next = 0;               // the outcome's next row
+        std::vector<std::uint64_t> order;   // the list's items in the outcome's order
+        QHash<std::uint64_t, QString> uids; // becomes `uid_of` once the whole outcome is in
+    } applying;
     bool again = false;
     bool first_sync = false;
     QString status_text;

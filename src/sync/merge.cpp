@@ -17,7 +17,8 @@ bool same_content(const QString &text, bool done, const vtodo::Fields &fields)
     return text == fields.text && done == fields.done;
 }
 
-// Indexes of a longest strictly rising run of the values that are there.
+} // namespace
+
 std::vector<bool> longest_rising(const std::vector<std::optional<qint64>> &values)
 {
     std::vector<std::size_t> tails; // index of the smallest tail of a run of each length
@@ -41,8 +42,6 @@ std::vector<bool> longest_rising(const std::vector<std::optional<qint64>> &value
         kept[at] = true;
     return kept;
 }
-
-} // namespace
 
 std::vector<qint64> renumbered(const std::vector<std::optional<qint64>> &current)
 {

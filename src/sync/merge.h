@@ -56,6 +56,9 @@ void link(const std::vector<Synced> &base, std::vector<Local> &local);
 Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
               const Remote &remote, const std::function<QString()> &new_uid);
 
+// Marks a longest strictly rising run of the values that are there.
+std::vector<bool> longest_rising(const std::vector<std::optional<qint64>> &values);
+
 // Sort orders for `current` (none: the item has none yet) that rise down the list, changing as few
 // of the existing ones as it can.
 std::vector<qint64> renumbered(const std::vector<std::optional<qint64>> &current);

@@ -121,6 +121,15 @@ void read_propstat(QXmlStreamReader &xml, Response &response)
         response.sync_token = props.sync_token;
 }
 
+// Through a device, so that the text is decoded as it is read rather than all at once.
+std::shared_ptr<QIODevice> device_of(const QByteArray &body)
+{
+    auto buffer = std::make_shared<QBuffer>();
+    buffer->setData(body);
+    buffer->open(QIODevice::ReadOnly);
+    return buffer;
+}
+
 Response read_response(QXmlStreamReader &xml)
 {
     Response response;
@@ -144,14 +153,16 @@ Response read_response(QXmlStreamReader &xml)
 
 } // namespace
 
-// Through a device, so that the text is decoded as it is read rather than all at once.
 Reader::Reader(const QByteArray &body)
-    : buffer(std::make_unique<QBuffer>())
+    : Reader(device_of(body))
 {
-    buffer->setData(body);
-    buffer->open(QIODevice::ReadOnly);
-    xml = std::make_unique<QXmlStreamReader>(buffer.get());
-    root = xml->readNextStartElement() && is(*xml, dav, "multistatus"_L1);
+}
+
+Reader::Reader(std::shared_ptr<QIODevice> from)
+    : device(from ? std::move(from) : device_of({}))
+    , xml(std::make_unique<QXmlStreamReader>(device.get()))
+    , root(xml->readNextStartElement() && is(*xml, dav, "multistatus"_L1))
+{
 }
 
 Reader::~Reader() = default;
@@ -177,8 +188,13 @@ bool Reader::ok() const
 
 Answer read(const QByteArray &body)
 {
+    return read(device_of(body));
+}
+
+Answer read(std::shared_ptr<QIODevice> device)
+{
     Answer answer;
-    Reader reader(body);
+    Reader reader(std::move(device));
     while (std::optional<Response> response = reader.next())
         answer.responses.push_back(std::move(*response));
     answer.ok = reader.ok();

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-class QBuffer;
+class QIODevice;
 class QXmlStreamReader;
 
 // Reads a WebDAV multistatus answer (PROPFIND, sync-collection, calendar-multiget). The server is
@@ -41,6 +41,7 @@ struct Answer {
 
 // Reads a whole answer at once; an answer that is not a well-formed multistatus reads as nothing.
 Answer read(const QByteArray &xml);
+Answer read(std::shared_ptr<QIODevice> device);
 
 // Reads an answer one response at a time, so that a long one can be taken in slices. Responses
 // come as they are read; only once `next` gives nothing does `ok` say whether the whole answer was
@@ -48,6 +49,9 @@ Answer read(const QByteArray &xml);
 class Reader {
 public:
     explicit Reader(const QByteArray &xml);
+    // Reads straight from the device, a few kilobytes at a time: a long answer is never copied
+    // whole. No device reads as an answer that is not well-formed.
+    explicit Reader(std::shared_ptr<QIODevice> device);
     ~Reader();
 
     std::optional<Response> next();
@@ -55,7 +59,7 @@ public:
     const QByteArray &sync_token() const { return token; }
 
 private:
-    std::unique_ptr<QBuffer> buffer;
+    std::shared_ptr<QIODevice> device;
     std::unique_ptr<QXmlStreamReader> xml;
     bool root = false;
     bool done = false;

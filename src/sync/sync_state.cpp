@@ -87,39 +87,46 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
     return state;
 }
 
-// Written member by member rather than as a document tree: for ten thousand items the tree took
-// several times the memory of the text.
+// Written member by member rather than as a document tree, and a piece at a time: for ten
+// thousand items the tree took several times the memory of the text, and the text 8 MB.
 QString SyncState::save(const QString &path, const QString &list_file) const
 {
     const auto string = [](const auto &text) {
         return QByteArray::fromStdString(
             json(std_text(text)).dump(-1, ' ', false, json::error_handler_t::replace));
     };
-    QByteArray out;
-    qsizetype size = 0;
-    for (const Entry &entry : entries)
-        size += entry.ics.size() + entry.fields.text.size() * 3 + entry.href.size() + 160;
-    out.reserve(size + 1024);
-    out += "{\n \"file\": " + string(QFileInfo(list_file).absoluteFilePath());
-    if (linked())
-        out += ",\n \"link\": {\"collection\": " + string(link.collection) +
-               ", \"user\": " + string(link.user) + ", \"name\": " + string(link.name) +
-               ", \"certificate\": " + string(link.certificate) +
-               ", \"plain_http\": " + (link.plain_http ? "true" : "false") + "}";
-    out += ",\n \"sync_token\": " + string(sync_token) + ",\n \"items\": [";
-    for (const Entry &entry : entries) {
-        out += &entry == entries.data() ? "\n  " : ",\n  ";
-        out += "{\"uid\": " + string(entry.uid) + ", \"href\": " + string(entry.href) +
-               ", \"etag\": " + string(entry.etag) + ", \"text\": " + string(entry.fields.text) +
-               ", \"done\": " + (entry.fields.done ? "true" : "false") +
-               ", \"order\": " + QByteArray::number(entry.fields.order) +
-               ", \"ics\": " + string(entry.ics) + "}";
-    }
-    out += "],\n \"reserved\": {";
-    for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
-        out += (item == reserved.cbegin() ? "" : ", ") + string(item.key()) + ": " +
-               string(item.value());
-    out += "}\n}\n";
+    constexpr qsizetype piece_size = 256 * 1024;
+    qsizetype next = -1; // the next entry, or -1 before the head
+    const auto pieces = [&](QByteArray &out) {
+        if (next < 0) {
+            out += "{\n \"file\": " + string(QFileInfo(list_file).absoluteFilePath());
+            if (linked())
+                out += ",\n \"link\": {\"collection\": " + string(link.collection) +
+                       ", \"user\": " + string(link.user) + ", \"name\": " + string(link.name) +
+                       ", \"certificate\": " + string(link.certificate) +
+                       ", \"plain_http\": " + (link.plain_http ? "true" : "false") + "}";
+            out += ",\n \"sync_token\": " + string(sync_token) + ",\n \"items\": [";
+            next = 0;
+        }
+        for (; next < entries.size() && out.size() < piece_size; ++next) {
+            const Entry &entry = entries[next];
+            out += next == 0 ? "\n  " : ",\n  ";
+            out += "{\"uid\": " + string(entry.uid) + ", \"href\": " + string(entry.href) +
+                   ", \"etag\": " + string(entry.etag) +
+                   ", \"text\": " + string(entry.fields.text) +
+                   ", \"done\": " + (entry.fields.done ? "true" : "false") +
+                   ", \"order\": " + QByteArray::number(entry.fields.order) +
+                   ", \"ics\": " + string(entry.ics) + "}";
+        }
+        if (next < entries.size())
+            return true;
+        out += "],\n \"reserved\": {";
+        for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
+            out += (item == reserved.cbegin() ? "" : ", ") + string(item.key()) + ": " +
+                   string(item.value());
+        out += "}\n}\n";
+        return false;
+    };
     QDir().mkpath(QFileInfo(path).absolutePath());
-    return write_file_atomically(path, out);
+    return write_file_atomically(path, pieces);
 }

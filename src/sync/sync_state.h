@@ -4,9 +4,8 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
-
-#include <vector>
 
 // What this machine knows of a list's task list: the link, and per item what both sides held at
 // the last sync. Kept under the user's data folder beside the list's other memories, never in the
@@ -30,7 +29,9 @@ struct SyncState {
 
     Link link;
     QByteArray sync_token;
-    std::vector<Entry> entries; // in the list's order at the last sync
+    // In the list's order at the last sync. Shared until changed, so that the threads that merge
+    // and save take it without copying ten thousand entries on the event loop.
+    QList<Entry> entries;
     // UIDs handed to new items before their upload, by text, so that an upload whose answer was
     // lost is not made twice.
     QHash<QString, QString> reserved; // UID -> text

@@ -17,67 +17,88 @@ constexpr int save_every = 50;
 
 } // namespace
 
-void ListSync::start_writes(const merge::Outcome &outcome)
+// The state once the list has the outcome, and the writes to the server. Until the server takes
+// a write, the last sync's version stays the base.
+void ListSync::lay_out_writes(const Merging &in, Merged &out)
 {
-    phase = Phase::writing;
-    std::vector<SyncState::Entry> before = std::move(state.entries);
-    QHash<QString, SyncState::Entry> old;
-    for (const SyncState::Entry &entry : before)
-        old.insert(entry.uid, entry);
-    state.entries.clear();
-    const bool had_reserved = !state.reserved.isEmpty();
-    state.reserved.clear();
+    QHash<QString, const SyncState::Entry *> old;
+    old.reserve(in.entries.size());
+    for (const SyncState::Entry &entry : in.entries)
+        old.insert(entry.uid, &entry);
+    // What the server holds: what this sync fetched, else what the last one knew.
+    const auto on_server = [&](const QString &uid) -> ServerItem {
+        if (const auto item = in.server.constFind(uid); item != in.server.cend())
+            return *item;
+        if (const SyncState::Entry *entry = old.value(uid))
+            return {entry->href, entry->etag, entry->ics, entry->fields};
+        return {};
+    };
+    const merge::Outcome &outcome = out.outcome;
+    out.entries.reserve(qsizetype(outcome.rows.size() + outcome.deletes.size()));
     for (const merge::Row &row : outcome.rows) {
-        const auto was = old.constFind(row.uid);
+        const SyncState::Entry *was = old.value(row.uid);
         if (row.write == merge::Row::Write::none) {
-            const ServerItem &item = server[row.uid];
-            state.entries.push_back({row.uid, item.href, item.etag, item.ics, row.fields});
+            const ServerItem item = on_server(row.uid);
+            out.entries.push_back({row.uid, item.href, item.etag, item.ics, row.fields});
             continue;
         }
-        // Until the server takes the write, the last sync's version stays the base.
-        if (was != old.cend())
-            state.entries.push_back(*was);
+        if (was)
+            out.entries.push_back(*was);
         Write write;
         write.uid = row.uid;
         write.id = row.id;
         write.fields = row.fields;
-        if (was != old.cend())
+        if (was)
             write.base = was->fields;
         if (row.write == merge::Row::Write::create) {
             write.kind = Write::Kind::create;
-            state.reserved.insert(row.uid, row.fields.text);
+            out.reserved.insert(row.uid, row.fields.text);
         } else {
             write.kind = Write::Kind::update;
-            write.server = server[row.uid];
+            write.server = on_server(row.uid);
             // An item the last sync did not know: both sides now know the server's version, and
             // the sync token moves past it, so it is the base even if the write fails.
-            if (was == old.cend()) {
+            if (!was) {
                 write.base = row.server;
-                state.entries.push_back(
+                out.entries.push_back(
                     {row.uid, write.server.href, write.server.etag, write.server.ics, row.server});
             }
         }
-        writes.push_back(std::move(write));
+        out.writes.push_back(std::move(write));
     }
     for (const QString &uid : outcome.deletes) {
-        const SyncState::Entry &entry = old[uid];
-        state.entries.push_back(entry);
+        const SyncState::Entry *entry = old.value(uid);
+        if (!entry)
+            continue;
+        out.entries.push_back(*entry);
         Write write;
         write.kind = Write::Kind::remove;
         write.uid = uid;
-        write.base = entry.fields;
-        write.server = server.value(uid, {entry.href, entry.etag, entry.ics, entry.fields});
-        writes.push_back(std::move(write));
+        write.base = entry->fields;
+        write.server = on_server(uid);
+        out.writes.push_back(std::move(write));
     }
-    entry_at.clear();
-    for (std::size_t at = 0; at < state.entries.size(); ++at)
-        entry_at.insert(state.entries[at].uid, at);
+    out.entry_at.reserve(out.entries.size());
+    for (qsizetype at = 0; at < out.entries.size(); ++at)
+        out.entry_at.insert(out.entries[at].uid, std::size_t(at));
     const auto same = [](const SyncState::Entry &a, const SyncState::Entry &b) {
         return a.uid == b.uid && a.href == b.href && a.etag == b.etag && a.fields == b.fields;
     };
-    state_changed |= had_reserved || state.entries.size() != before.size() ||
-                     !std::equal(before.begin(), before.end(), state.entries.begin(), same) ||
+    out.entries_changed =
+        out.entries.size() != in.entries.size() ||
+        !std::equal(in.entries.cbegin(), in.entries.cend(), out.entries.cbegin(), same);
+}
+
+void ListSync::start_writes(Merged &merged)
+{
+    phase = Phase::writing;
+    state_changed |= merged.entries_changed || !state.reserved.isEmpty() ||
                      (!new_token.isEmpty() && new_token != state.sync_token);
+    state.entries = std::move(merged.entries);
+    state.reserved = std::move(merged.reserved);
+    entry_at = std::move(merged.entry_at);
+    writes.assign(std::make_move_iterator(merged.writes.begin()),
+                  std::make_move_iterator(merged.writes.end()));
     if (!new_token.isEmpty())
         state.sync_token = new_token;
     unsaved_writes = 0;
