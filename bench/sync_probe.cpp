@@ -4,7 +4,9 @@
 //                                  floor: N conditional PUTs in a plain loop to a second list URL2
 //   download URL USER PASSWORD     first sync of the task list at URL into an empty list, against
 //                                  the floor of one calendar-query REPORT fetching everything,
-//                                  with the longest stall of the event loop and the memory it took
+//                                  with the longest stall of the event loop and the memory it took;
+//                                  then the stall of the next sync, which lists everything again
+//                                  and sends one change
 //   change URL USER PASSWORD       time from a change in the list to its arrival on the server
 #include "model/checklist.h"
 #include "sync/list_sync.h"
@@ -21,6 +23,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -48,18 +51,15 @@ QNetworkReply *wait(QNetworkReply *reply)
     return reply;
 }
 
-// Syncs `list` once with the task list and reports the milliseconds and the longest stall.
 struct Run {
     double ms = 0;
     double longest_stall_ms = 0;
     bool ok = false;
 };
 
-Run sync_once(Checklist &list, const QString &file, const QString &url, const QString &user,
-              const QString &password)
+// Runs one sync that `start` starts, and reports the milliseconds and the longest stall.
+Run measure(ListSync &sync, const std::function<void()> &start)
 {
-    ListSync sync(list, file);
-    sync.set_automatic(false);
     QElapsedTimer stall;
     Run run;
     QTimer tick;
@@ -77,10 +77,21 @@ Run sync_once(Checklist &list, const QString &file, const QString &url, const QS
     clock.start();
     stall.start();
     tick.start();
-    sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+    start();
     loop.exec();
     run.ms = clock.nsecsElapsed() / 1e6;
     return run;
+}
+
+// Links `list` to the task list: the first sync.
+Run sync_once(Checklist &list, const QString &file, const QString &url, const QString &user,
+              const QString &password)
+{
+    ListSync sync(list, file);
+    sync.set_automatic(false);
+    return measure(sync, [&] {
+        sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+    });
 }
 
 } // namespace
@@ -148,6 +159,15 @@ int main(int argc, char *argv[])
                     list.items().size(), run.ms, run.ok ? "ok" : "FAILED",
                     static_cast<long long>(bytes), floor_ms, run.ms / floor_ms,
                     run.longest_stall_ms, after_kb - before_kb);
+        ListSync sync(list, file);
+        sync.set_automatic(false);
+        sync.set_password(password);
+        const Run next = measure(sync, [&] {
+            list.set_checked(list.items().front().id, !list.items().front().checked);
+            sync.sync_now();
+        });
+        std::printf("next sync of %zu items, one change: %.0f ms (%s); longest stall %.1f ms\n",
+                    list.items().size(), next.ms, next.ok ? "ok" : "FAILED", next.longest_stall_ms);
     } else if (mode == u"change") {
         list.add(QStringLiteral("First"));
         sync_once(list, file, url, user, password);
