@@ -8,13 +8,18 @@
 //                                  then the stall of the next sync, which lists everything again
 //                                  and sends one change
 //   change URL USER PASSWORD       time from a change in the list to its arrival on the server
+//   window URL USER PASSWORD       the download's longest stall in a window, which shows and saves
+//                                  the items as they come (needs a display, or the offscreen one)
+#include "checklist/checklist_app.h"
 #include "model/checklist.h"
 #include "sync/list_sync.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QInputDialog>
+#include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QStandardPaths>
@@ -96,9 +101,57 @@ Run sync_once(Checklist &list, const QString &file, const QString &url, const QS
 
 } // namespace
 
+// The first sync of a linked list in the window, from the password asked at start to the status
+// line saying it synced.
+int sync_in_window(const QString &file, const QString &url, const QString &user,
+                   const QString &password)
+{
+    SyncState state;
+    state.link = {url, user, QStringLiteral("Bench"), {}, false};
+    state.save(SyncState::path_for(file), file);
+    auto *root = new QWidget; // the window deletes itself once closed
+    new ChecklistApp(root, file);
+    root->resize(600, 500);
+    root->show();
+    const auto *status = root->findChild<QLabel *>(QStringLiteral("sync_status"));
+    QElapsedTimer clock;
+    QElapsedTimer stall;
+    double longest_stall_ms = 0;
+    QString outcome;
+    QTimer tick;
+    tick.setInterval(1);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest_stall_ms = std::max(longest_stall_ms, stall.nsecsElapsed() / 1e6);
+        stall.restart();
+        outcome = status->text();
+        if (outcome.startsWith(QStringLiteral("Synced")) ||
+            outcome.startsWith(QStringLiteral("Sync incomplete")))
+            QApplication::quit();
+    });
+    // No keyring here: the password is asked for once.
+    QTimer answer;
+    answer.setInterval(10);
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QInputDialog *>(QApplication::activeModalWidget())) {
+            dialog->setTextValue(password);
+            answer.stop();
+            clock.start();
+            stall.start();
+            tick.start();
+            dialog->accept();
+        }
+    });
+    answer.start();
+    QApplication::exec();
+    std::printf("download in a window: %.0f ms (%s); longest stall %.1f ms\n",
+                clock.nsecsElapsed() / 1e6, qPrintable(outcome), longest_stall_ms);
+    std::fflush(stdout);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QStringList args = app.arguments();
     if (args.size() < 5)
@@ -181,6 +234,8 @@ int main(int argc, char *argv[])
         sync.list_changed();
         loop.exec();
         std::printf("a change reached the server after %.0f ms\n", clock.nsecsElapsed() / 1e6);
+    } else if (mode == u"window") {
+        return sync_in_window(file, url, user, password);
     } else {
         return 2;
     }

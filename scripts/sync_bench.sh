@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Measures syncing against a Radicale server on 127.0.0.1: the first upload of N items (default
 # 1000) against a plain loop of N conditional PUTs, the first download of M items (default 10000)
-# against one calendar-query REPORT, the event loop's longest stall and the memory it takes, and
-# how soon a change reaches the server. Builds optimised into build-bench/.
+# against one calendar-query REPORT, the event loop's longest stall and the memory it takes, the
+# same download into a window, and how soon a change reaches the server. Builds optimised into
+# build-bench/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/radicale.sh
@@ -30,6 +31,7 @@ for n in range(count):
                    f"UID:{uid}\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Item {n}\r\n"
                    f"X-APPLE-SORT-ORDER:{n}\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
 PY
+cp -r "$root/big" "$root/window"
 start_radicale "$work"
 base=http://127.0.0.1:$port/test
 device() { /usr/bin/python3 tests/caldav/other_device.py "http://test:secret@127.0.0.1:$port/test/$1/" "${@:2}"; }
@@ -38,8 +40,9 @@ device floor make Floor
 device change make Change
 
 mkdir -p build-bench/runtime && chmod 700 build-bench/runtime
-export XDG_RUNTIME_DIR=$PWD/build-bench/runtime
+export XDG_RUNTIME_DIR=$PWD/build-bench/runtime QT_QPA_PLATFORM=offscreen
 probe=./build-bench/bench/sync_probe
 $probe upload "$base/up/" test secret "$upload" "$base/floor/"
 $probe download "$base/big/" test secret
 $probe change "$base/change/" test secret
+$probe window "$base/window/" test secret

@@ -29,7 +29,7 @@ constexpr qint64 slice_ms = 4;
 constexpr qint64 listed_bytes = 150;
 constexpr qint64 fetched_bytes = 300;
 // The window lays out and saves the items a slice brings, after the slice.
-constexpr std::size_t most_rows_a_slice = 1000;
+constexpr std::size_t most_rows_a_slice = 250;
 
 const QByteArray sync_body_start = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                    R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)";
@@ -256,18 +256,14 @@ void ListSync::read_slice()
         std::optional<multistatus::Response> response = reader->next();
         if (!response) {
             // What comes next works on all that was read, in a turn of its own.
-            QTimer::singleShot(0, this,
-                               [this, reading = run, ok = reader->ok(),
-                                token = reader->sync_token(), then = std::move(after_reading)] {
-                                   if (reading == run)
-                                       then(ok, token);
-                               });
+            later([ok = reader->ok(), token = reader->sync_token(),
+                   then = std::move(after_reading)] { then(ok, token); });
             reader.reset();
             return;
         }
         each_response(*response);
     }
-    QTimer::singleShot(0, this, &ListSync::read_slice);
+    later([this] { read_slice(); });
 }
 
 // A first sync fetches everything in one calendar-query, several times faster than asking for
@@ -612,12 +608,15 @@ void ListSync::merged(Merged merged)
         list.remove(leaving);
         Q_EMIT list_updated();
     }
-    apply_slice();
+    later([this] {
+        if (phase == Phase::merging)
+            apply_slice();
+    });
 }
 
 // What the user changed while the merge ran stays as the user left it, and goes out next time.
-// A slice at a time, each shown as it is made: ten thousand new items held the event loop for
-// 20 ms in one.
+// A slice at a time, each shown and saved as it is made: ten thousand new items held the event
+// loop for 20 ms in one step, and saving them all at once for 11 ms more.
 void ListSync::apply_slice()
 {
     const std::vector<merge::Row> &rows = applying.merged.outcome.rows;
@@ -650,26 +649,24 @@ void ListSync::apply_slice()
         applying.order.push_back(id);
         applying.uids.insert(id, row.uid);
     }
-    const bool whole = applying.next == rows.size();
-    if (whole) {
-        changed |= place_in_order();
-        // Only now: an item the sync linked is known by its UID from the next sync on, and one
-        // it had not reached yet would count as new.
-        uid_of = std::move(applying.uids);
-    }
-    if (changed)
-        Q_EMIT list_updated();
-    if (!whole) {
-        QTimer::singleShot(0, this, [this, merging = run] {
-            if (merging == run && phase == Phase::merging)
+    if (applying.next < rows.size()) {
+        if (changed)
+            Q_EMIT list_updated();
+        later([this] {
+            if (phase == Phase::merging)
                 apply_slice();
         });
         return;
     }
+    // Only now: an item the sync linked is known by its UID from the next sync on, and one it had
+    // not reached yet would count as new.
+    uid_of = std::move(applying.uids);
+    if (place_in_order() || changed)
+        Q_EMIT list_updated();
     tell_merged();
     // In a turn of its own: laying out a long list's writes takes a while.
-    QTimer::singleShot(0, this, [this, merging = run] {
-        if (merging != run || phase != Phase::merging)
+    later([this] {
+        if (phase != Phase::merging)
             return;
         start_writes(applying.merged);
         applying = {};
@@ -824,6 +821,20 @@ int ListSync::waiting_changes() const
     for (const merge::Synced &item : base)
         waiting += seen.contains(item.uid) ? 0 : 1;
     return waiting;
+}
+
+// In a later turn, once what waits there has run: a zero timer lets input and painting go first,
+// where a queued call would run before them. Dropped if the sync has moved on.
+void ListSync::later(std::function<void()> step)
+{
+    auto *turn = new QTimer(this);
+    turn->setSingleShot(true);
+    connect(turn, &QTimer::timeout, this, [this, turn, step = std::move(step), started = run] {
+        turn->deleteLater();
+        if (started == run)
+            step();
+    });
+    turn->start(0);
 }
 
 void ListSync::set_status(const QString &text)

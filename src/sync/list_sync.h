@@ -57,7 +57,8 @@ public:
 
 Q_SIGNALS:
     void status_changed(const QString &text);
-    // The server changed the list; the window shows it and the store saves it.
+    // The server changed the list; the window shows it and the store saves it. A long merge comes
+    // a slice at a time.
     void list_updated();
     void told(const QString &text);
     void password_refused();
@@ -146,6 +147,7 @@ private:
     void drop_entry(const QString &uid);
     void finish(bool ok, const QString &failure = {});
     void fail(const DavClient::Reply &reply);
+    void later(std::function<void()> step);
     void set_status(const QString &text);
     int waiting_changes() const;
     QUrl url_of(const QString &href) const;

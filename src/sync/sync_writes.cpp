@@ -124,8 +124,8 @@ void ListSync::write_next()
         send(std::move(write));
     }
     if (in_flight == 0 && writes.empty())
-        QTimer::singleShot(0, this, [this, writing = run] {
-            if (writing == run && phase == Phase::writing)
+        later([this] {
+            if (phase == Phase::writing)
                 finish(write_failure.isEmpty(), write_failure);
         });
 }
