@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUuid>
@@ -151,13 +150,14 @@ int sync_in_window(const QString &file, const QString &url, const QString &user,
 
 int main(int argc, char *argv[])
 {
+    // The list, its sync state and what else it keeps live in a folder that goes with the run.
+    QTemporaryDir folder;
+    qputenv("XDG_DATA_HOME", QFile::encodeName(folder.path()));
     QApplication app(argc, argv);
-    QStandardPaths::setTestModeEnabled(true);
     const QStringList args = app.arguments();
     if (args.size() < 5)
         return 2;
     const QString mode = args[1], url = args[2], user = args[3], password = args[4];
-    QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("checklist.json"));
     Checklist list;
 

@@ -68,6 +68,12 @@ private Q_SLOTS:
         QVERIFY(radicale.started());
     }
 
+    // Each list's sync state is kept per machine, outside the test's folders.
+    void cleanupTestCase()
+    {
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
+    }
+
     void init()
     {
         fail_on_warnings();
@@ -381,6 +387,28 @@ private Q_SLOTS:
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
         QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
         QCOMPARE(here->texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
+    }
+
+    // A list opened again reads what the last sync left after it opens, and its first sync waits
+    // for that: an item deleted elsewhere meanwhile goes, rather than being sent back as new.
+    void reopened_list_knows_its_last_sync()
+    {
+        const QString file = folder->path(u"checklist.json"_s);
+        auto here = std::make_unique<Device>(file);
+        here->list.add(u"Milk"_s);
+        here->list.add(u"Tea"_s);
+        QVERIFY(here->link(radicale, path));
+        here.reset();
+        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"Tea"_s)});
+
+        here = std::make_unique<Device>(file);
+        QVERIFY(here->sync.linked());
+        here->sync.set_password(radicale.password());
+        here->list.add(u"Milk"_s);
+        here->list.add(u"Tea"_s);
+        QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
+        QCOMPARE(here->texts(), QStringList{u"Milk"_s});
+        QCOMPARE(radicale.texts(path), QStringList{u"Milk"_s});
     }
 
     // Offline, the list works and says what waits; back online, it goes out.

@@ -73,7 +73,7 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     , list_file(QFileInfo(list_file).absoluteFilePath())
     , state_path(SyncState::path_for(list_file))
     , read_stamp(stamp_of(state_path))
-    , state(SyncState::load(state_path, list_file))
+    , state(SyncState::load_head(state_path, list_file))
     , client(this)
 {
     soon.setSingleShot(true);
@@ -85,8 +85,29 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     client.set_login(state.link.user, {});
     client.set_trusted_certificate(state.link.certificate);
     client.set_plain_http_allowed(state.link.plain_http);
-    if (linked() && automatic)
+    if (!linked())
+        return;
+    if (automatic)
         every.start();
+    // The items of a long list's state take a tenth of a second to read: the window opens without
+    // waiting for them, and a sync asked for meanwhile waits.
+    loading = new QFutureWatcher<SyncState>(this);
+    connect(loading, &QFutureWatcherBase::finished, this, &ListSync::take_loaded);
+    loading->setFuture(QtConcurrent::run(&saver, &SyncState::load, state_path, list_file));
+}
+
+void ListSync::take_loaded()
+{
+    if (!loading)
+        return;
+    loading->waitForFinished();
+    state = loading->future().takeResult();
+    loading->deleteLater();
+    loading = nullptr;
+    if (phase == Phase::loading) {
+        phase = Phase::idle;
+        sync_now();
+    }
 }
 
 ListSync::~ListSync()
@@ -107,6 +128,7 @@ void ListSync::set_automatic(bool on)
 
 void ListSync::link_to(const SyncState::Link &link, const QString &password)
 {
+    take_loaded();
     client.cancel_all();
     ++run;
     reader.reset();
@@ -133,6 +155,7 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
 
 bool ListSync::unlink()
 {
+    take_loaded();
     // The window that syncs would write the link back.
     if (!take_lock()) {
         set_status(u"Another window syncs this list: stop syncing there."_s);
@@ -180,7 +203,7 @@ bool ListSync::take_lock()
     lock = std::move(taken);
     // Another window may have synced before this one took over. Read again only then: the state
     // of a long list takes a tenth of a second to read.
-    if (stamp_of(state_path) != read_stamp)
+    if (!loading && stamp_of(state_path) != read_stamp)
         state = SyncState::load(state_path, list_file);
     return true;
 }
@@ -201,6 +224,10 @@ void ListSync::sync_now()
     }
     if (!take_lock()) {
         set_status(u"Another window syncs this list."_s);
+        return;
+    }
+    if (loading) {
+        phase = Phase::loading;
         return;
     }
     soon.stop();

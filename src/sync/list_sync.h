@@ -5,6 +5,7 @@
 #include "sync/sync_state.h"
 
 #include <QDateTime>
+#include <QFutureWatcher>
 #include <QHash>
 #include <QLockFile>
 #include <QObject>
@@ -65,7 +66,7 @@ Q_SIGNALS:
     void finished(bool ok);
 
 private:
-    enum class Phase { idle, listing, fetching, merging, writing };
+    enum class Phase { idle, loading, listing, fetching, merging, writing };
 
     struct ServerItem {
         QString href;
@@ -119,6 +120,7 @@ private:
                               const QString &collection);
     static void lay_out_writes(const Merging &in, Merged &out);
 
+    void take_loaded();
     bool take_lock();
     void read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
                         std::function<void(const multistatus::Response &)> each,
@@ -161,6 +163,7 @@ private:
     const QString state_path;
     std::pair<QDateTime, qint64> read_stamp; // the state file's, when it was read
     SyncState state;
+    QFutureWatcher<SyncState> *loading = nullptr; // the whole state, while it is read
     DavClient client;
     std::unique_ptr<QLockFile> lock;
     QTimer soon;

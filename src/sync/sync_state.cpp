@@ -4,6 +4,7 @@
 #include "storage/per_list_path.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +37,65 @@ std::string std_text(const QByteArray &bytes)
 {
     return bytes.toStdString();
 }
+
+// Takes the members that come before the items, and stops there.
+class HeadReader : public nlohmann::json_sax<json> {
+public:
+    QString file;
+    SyncState head;
+    bool reached_items = false;
+
+    bool null() override { return true; }
+    bool boolean(bool value) override
+    {
+        if (depth == 2 && top == "link" && inner == "plain_http")
+            head.link.plain_http = value;
+        return true;
+    }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t &) override { return true; }
+    bool binary(binary_t &) override { return true; }
+    bool string(string_t &value) override
+    {
+        const QString text = QString::fromStdString(value);
+        if (depth == 1 && top == "file")
+            file = text;
+        else if (depth == 1 && top == "sync_token")
+            head.sync_token = text.toUtf8();
+        else if (depth == 2 && top == "link" && inner == "collection")
+            head.link.collection = text;
+        else if (depth == 2 && top == "link" && inner == "user")
+            head.link.user = text;
+        else if (depth == 2 && top == "link" && inner == "name")
+            head.link.name = text;
+        else if (depth == 2 && top == "link" && inner == "certificate")
+            head.link.certificate = text.toUtf8();
+        return true;
+    }
+    bool start_object(std::size_t) override { return ++depth > 0; }
+    bool end_object() override { return --depth >= 0; }
+    bool start_array(std::size_t) override { return ++depth > 0; }
+    bool end_array() override { return --depth >= 0; }
+    bool key(string_t &name) override
+    {
+        if (depth == 1)
+            top = name;
+        else if (depth == 2)
+            inner = name;
+        reached_items = depth == 1 && name == "items";
+        return !reached_items;
+    }
+    bool parse_error(std::size_t, const std::string &, const nlohmann::detail::exception &) override
+    {
+        return false;
+    }
+
+private:
+    int depth = 0;
+    std::string top;
+    std::string inner;
+};
 
 } // namespace
 
@@ -85,6 +145,23 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
                 state.reserved.insert(QString::fromStdString(uid),
                                       QString::fromStdString(item_text.get<std::string>()));
     return state;
+}
+
+SyncState SyncState::load_head(const QString &path, const QString &list_file)
+{
+    // The file's start is enough: the head is a few lines, and it is written first.
+    constexpr qint64 head_bytes = 64 * 1024;
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray start = file.read(head_bytes);
+    HeadReader reader;
+    const bool whole = json::sax_parse(start.begin(), start.end(), &reader);
+    if (!whole && !reader.reached_items)
+        return load(path, list_file);
+    if (reader.file != QFileInfo(list_file).absoluteFilePath())
+        return {};
+    return reader.head;
 }
 
 // Written member by member rather than as a document tree, and a piece at a time: for ten

@@ -41,5 +41,7 @@ struct SyncState {
     static QString path_for(const QString &list_file);
     // An unreadable or foreign file reads as no link.
     static SyncState load(const QString &path, const QString &list_file);
+    // The link and the sync token alone, read without the items that follow them in the file.
+    static SyncState load_head(const QString &path, const QString &list_file);
     QString save(const QString &path, const QString &list_file) const;
 };
