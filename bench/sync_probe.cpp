@@ -100,6 +100,25 @@ Run sync_once(Checklist &list, const QString &file, const QString &url, const QS
 
 } // namespace
 
+// One calendar-query REPORT for every item of the task list; returns the answer's size.
+qsizetype fetch_everything(const QString &url, const QString &user, const QString &password)
+{
+    QNetworkAccessManager network;
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("Authorization", basic(user, password));
+    request.setRawHeader("Depth", "1");
+    request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+    const QByteArray query =
+        R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
+        R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/>)"
+        R"(</d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/>)"
+        R"(</c:comp-filter></c:filter></c:calendar-query>)";
+    QNetworkReply *reply = wait(network.sendCustomRequest(request, "REPORT", query));
+    const qsizetype bytes = reply->readAll().size();
+    delete reply;
+    return bytes;
+}
+
 // The first sync of a linked list in the window, from the password asked at start to the status
 // line saying it synced.
 int sync_in_window(const QString &file, const QString &url, const QString &user,
@@ -186,24 +205,12 @@ int main(int argc, char *argv[])
         std::printf("upload %d items: %.0f ms (%s); floor of %d plain PUTs: %.0f ms; ratio %.2f\n",
                     count, run.ms, run.ok ? "ok" : "FAILED", count, floor_ms, run.ms / floor_ms);
     } else if (mode == u"download") {
-        QNetworkAccessManager network;
-        QNetworkRequest request{QUrl(url)};
-        request.setRawHeader("Authorization", basic(user, password));
-        request.setRawHeader("Depth", "1");
-        request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
-        const QByteArray query =
-            R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
-            R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/>)"
-            R"(</d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/>)"
-            R"(</c:comp-filter></c:filter></c:calendar-query>)";
         // Once to warm the server's cache, then measured.
-        wait(network.sendCustomRequest(request, "REPORT", query))->deleteLater();
+        fetch_everything(url, user, password);
         QElapsedTimer clock;
         clock.start();
-        QNetworkReply *reply = wait(network.sendCustomRequest(request, "REPORT", query));
+        const qsizetype bytes = fetch_everything(url, user, password);
         const double floor_ms = clock.nsecsElapsed() / 1e6;
-        const qsizetype bytes = reply->readAll().size();
-        reply->deleteLater();
         const long before_kb = peak_kilobytes();
         const Run run = sync_once(list, file, url, user, password);
         const long after_kb = peak_kilobytes();
@@ -235,6 +242,7 @@ int main(int argc, char *argv[])
         loop.exec();
         std::printf("a change reached the server after %.0f ms\n", clock.nsecsElapsed() / 1e6);
     } else if (mode == u"window") {
+        fetch_everything(url, user, password); // warms the server's cache, as for the floor
         return sync_in_window(file, url, user, password);
     } else {
         return 2;

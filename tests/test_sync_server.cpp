@@ -85,25 +85,15 @@ private Q_SLOTS:
 
     // The first sync links equal texts once and brings each side what the other had; edits then
     // go both ways and keep what the other app wrote into the item.
-    void round_trip_data()
-    {
-        QTest::addColumn<TestServer::Kind>("kind");
-        QTest::newRow("Radicale") << TestServer::Kind::radicale;
-        QTest::newRow("Xandikos") << TestServer::Kind::xandikos;
-    }
+    void round_trip_data() { each_server(); }
 
     void round_trip()
     {
         QFETCH(TestServer::Kind, kind);
         std::unique_ptr<TestServer> own;
-        TestServer *server = &radicale;
         QString list_path = path;
-        if (kind == TestServer::Kind::xandikos) {
-            own = std::make_unique<TestServer>(kind);
-            QVERIFY(own->started());
-            server = own.get();
-            list_path = server->make_list(u"shopping"_s);
-        }
+        TestServer *server = server_of(kind, own, list_path);
+        QVERIFY(server);
         server->other(list_path, {u"add"_s, u"Milk"_s, u"0"_s, u"10"_s});
         server->other(list_path, {u"add"_s, u"Bread"_s, u"0"_s, u"20"_s});
         Device here(folder->path(u"checklist.json"_s));
@@ -133,18 +123,25 @@ private Q_SLOTS:
     }
 
     // Changes of both sides since the last sync, to the same items and to others.
+    void both_sides_at_once_data() { each_server(); }
+
     void both_sides_at_once()
     {
+        QFETCH(TestServer::Kind, kind);
+        std::unique_ptr<TestServer> own;
+        QString list_path = path;
+        TestServer *server = server_of(kind, own, list_path);
+        QVERIFY(server);
         Device here(folder->path(u"checklist.json"_s));
         for (const QString &text : {u"Milk"_s, u"Eggs"_s, u"Bread"_s, u"Jam"_s})
             here.list.add(text);
-        QVERIFY(here.link(radicale, path));
-        const QString eggs = radicale.uid_of(path, u"Eggs"_s);
-        const QString jam = radicale.uid_of(path, u"Jam"_s);
+        QVERIFY(here.link(*server, list_path));
+        const QString eggs = server->uid_of(list_path, u"Eggs"_s);
+        const QString jam = server->uid_of(list_path, u"Jam"_s);
 
-        radicale.other(path, {u"set"_s, eggs, u"text=Quail eggs"_s});
-        radicale.other(path, {u"set"_s, jam, u"done=1"_s});
-        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"Bread"_s)});
+        server->other(list_path, {u"set"_s, eggs, u"text=Quail eggs"_s});
+        server->other(list_path, {u"set"_s, jam, u"done=1"_s});
+        server->other(list_path, {u"delete"_s, server->uid_of(list_path, u"Bread"_s)});
         here.list.edit(here.id_of(u"Eggs"_s), u"Duck eggs"_s);
         here.list.remove({here.id_of(u"Jam"_s)});
         here.list.add(u"Butter"_s);
@@ -155,7 +152,7 @@ private Q_SLOTS:
         // untouched here, goes.
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Duck eggs"_s, u"Quail eggs"_s, u"Butter"_s,
                                             u"Jam ✓"_s}));
-        QStringList there = radicale.texts(path);
+        QStringList there = server->texts(list_path);
         there.sort();
         QStringList expected = here.texts();
         expected.sort();
@@ -444,6 +441,7 @@ private Q_SLOTS:
         Device first(file);
         QVERIFY(first.link(radicale, path));
         Device second(file);
+        second.sync.set_password(radicale.password());
         second.sync.sync_now();
         QVERIFY(!second.sync.running());
         QCOMPARE(second.sync.status(), u"Another window syncs this list."_s);
@@ -513,6 +511,27 @@ private Q_SLOTS:
     }
 
 private:
+    static void each_server()
+    {
+        QTest::addColumn<TestServer::Kind>("kind");
+        QTest::newRow("Radicale") << TestServer::Kind::radicale;
+        QTest::newRow("Xandikos") << TestServer::Kind::xandikos;
+    }
+
+    // The shared Radicale and its list for this test, or a Xandikos of the test's own with a
+    // list in it; none if that did not start.
+    TestServer *server_of(TestServer::Kind kind, std::unique_ptr<TestServer> &own,
+                          QString &list_path)
+    {
+        if (kind == TestServer::Kind::radicale)
+            return &radicale;
+        own = std::make_unique<TestServer>(kind);
+        if (!own->started())
+            return nullptr;
+        list_path = own->make_list(u"shopping"_s);
+        return own.get();
+    }
+
     TestServer radicale;
     std::unique_ptr<WorkingFolder> folder;
     QString path;

@@ -153,9 +153,12 @@ private Q_SLOTS:
             dialog->accept();
         });
         server.other(path, {u"add"_s, u"From the phone"_s});
+        server.requests();
         const RunningApp app;
         QTRY_VERIFY_WITH_TIMEOUT(app.texts().contains(u"From the phone"_s), 20000);
         QCOMPARE(asked, !keyring);
+        // Nothing was asked before the password was known: a failed login can lock an account.
+        QCOMPARE(server.requests().filter(u"refused"_s), QStringList());
         if (poll)
             poll->deleteLater();
         for (const QString &file :

@@ -145,6 +145,7 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
     }
     state.link = link;
     client.set_login(link.user, password);
+    password_known = true;
     client.set_trusted_certificate(link.certificate);
     client.set_plain_http_allowed(link.plain_http);
     save_state_later();
@@ -179,6 +180,7 @@ bool ListSync::unlink()
 void ListSync::set_password(const QString &password)
 {
     client.set_login(state.link.user, password);
+    password_known = true;
 }
 
 bool ListSync::take_lock()
@@ -216,7 +218,9 @@ void ListSync::list_changed()
 
 void ListSync::sync_now()
 {
-    if (!linked())
+    // Asking without the password would be a failed login, which some servers answer by
+    // locking the account for a while.
+    if (!linked() || !password_known)
         return;
     if (running()) {
         again = true;

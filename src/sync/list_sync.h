@@ -169,6 +169,7 @@ private:
     QTimer soon;
     QTimer every;
     bool automatic = true;
+    bool password_known = false; // from the keyring or the user, until then no sync
 
     Phase phase = Phase::idle;
     quint64 run = 0; // counts syncs, so that an answer to an earlier one is known

@@ -7,7 +7,8 @@ POST /__faults__ with a JSON object sets what the next requests meet (counts go 
 are used): drop (close without answer), error (500), truncate (half the body), lose_put_answer
 (the server takes the PUT, the answer is lost), precondition (412 to PUTs, unforwarded),
 cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gigabyte),
-hold_put_ms (PUTs wait), offline (true: every connection is closed at once). GET /__log__ returns and clears the requests seen.
+hold_put_ms (PUTs wait), offline (true: every connection is closed at once). GET /__log__ returns
+and clears the requests seen, each refused login once more as "refused VERB PATH".
 """
 import http.client
 import http.server
@@ -93,6 +94,9 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         server.request(self.command, self.path, body, headers)
         reply = server.getresponse()
         data = reply.read()
+        if reply.status == 401:
+            with lock:
+                log.append(f"refused {self.command} {self.path}")
         passed = [(k, v) for k, v in reply.getheaders()
                   if k.lower() not in ("content-length", "connection", "transfer-encoding")]
         if self.command == "PUT" and take("lose_put_answer"):
