@@ -508,6 +508,27 @@ private Q_SLOTS:
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), there.texts());
         QCOMPARE(radicale.items(path).size(), count);
+
+        // The server changes items, one of them far down, and the user edits that one after the
+        // first slice has come: the user's text stays, and the next sync keeps both.
+        for (const QString &text : {u"Item 2"_s, u"Item 3"_s})
+            radicale.other(path, {u"set"_s, radicale.uid_of(path, text), u"done=1"_s});
+        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Item 1100"_s), u"text=Theirs"_s});
+        bool edited = false;
+        connect(&there.sync, &ListSync::list_updated, this, [&] {
+            if (!edited && !there.texts().contains(u"Theirs"_s))
+                there.list.edit(there.id_of(u"Item 1100"_s), u"Mine"_s);
+            edited = true;
+        });
+        QVERIFY(there.sync_once());
+        QVERIFY(edited);
+        QVERIFY(there.texts().contains(u"Item 2 ✓"_s));
+        QVERIFY(there.texts().contains(u"Mine"_s));
+        QVERIFY(!there.texts().contains(u"Theirs"_s));
+        QVERIFY(there.sync_once());
+        QVERIFY(there.texts().contains(u"Mine"_s));
+        QVERIFY(there.texts().contains(u"Theirs"_s));
+        QCOMPARE(radicale.items(path).size(), count + 1);
     }
 
 private:

@@ -623,7 +623,7 @@ ListSync::Merged ListSync::merge_apart(Merging in)
 
 void ListSync::merged(Merged merged)
 {
-    applying = {std::move(merged), 0, {}, {}};
+    applying = {std::move(merged), 0, {}, {}, {}};
     const merge::Outcome &outcome = applying.merged.outcome;
     applying.order.reserve(outcome.rows.size());
     applying.uids.reserve(qsizetype(outcome.rows.size()));
@@ -631,10 +631,15 @@ void ListSync::merged(Merged merged)
     for (const merge::Row &row : outcome.rows)
         if (row.id)
             staying.insert(*row.id);
+    // Deleted on the server: gone from the list, unless the user changed it since the merge
+    // looked, and then the edit wins and goes out as a new item next time.
     std::vector<std::uint64_t> leaving;
-    for (const ItemRecord &record : list.items())
-        if (applying.merged.seen.contains(record.id) && !staying.contains(record.id))
+    for (const ItemRecord &record : list.items()) {
+        const auto seen = applying.merged.seen.constFind(record.id);
+        if (seen != applying.merged.seen.cend() && !staying.contains(record.id) &&
+            *seen == std::pair(record.text, record.checked))
             leaving.push_back(record.id);
+    }
     if (!leaving.empty()) {
         list.remove(leaving);
         Q_EMIT list_updated();
@@ -665,14 +670,23 @@ void ListSync::apply_slice()
                 continue; // deleted meanwhile
             const ItemRecord &record = list.items()[std::size_t(at)];
             const auto &[text, done] = applying.merged.seen[id];
-            if (record.text != row.fields.text && record.text == text) {
+            // A field the merge changes and the user changed too since: the user's stays, and
+            // the item is merged again next time.
+            bool stale = false;
+            if (row.fields.text != text && record.text == text) {
                 list.edit(id, row.fields.text);
                 changed = true;
+            } else if (row.fields.text != text && record.text != row.fields.text) {
+                stale = true;
             }
-            if (record.checked != row.fields.done && record.checked == done) {
+            if (row.fields.done != done && record.checked == done) {
                 list.set_checked(id, row.fields.done);
                 changed = true;
+            } else if (row.fields.done != done && record.checked != row.fields.done) {
+                stale = true;
             }
+            if (stale && row.write != merge::Row::Write::create)
+                applying.stale.insert(row.uid);
         } else {
             id = list.add(row.fields.text, row.fields.done);
             changed = true;
@@ -699,7 +713,7 @@ void ListSync::apply_slice()
     later([this] {
         if (phase != Phase::merging)
             return;
-        start_writes(applying.merged);
+        start_writes(applying.merged, applying.stale);
         applying = {};
     });
 }

@@ -138,7 +138,7 @@ private:
     void apply_slice();
     bool place_in_order();
     void tell_merged();
-    void start_writes(Merged &merged);
+    void start_writes(Merged &merged, const QSet<QString> &stale);
     void write_next();
     void send(Write write);
     void written(Write write, const DavClient::Reply &reply);
@@ -185,6 +185,7 @@ private:
         std::size_t next = 0;               // the outcome's next row
         std::vector<std::uint64_t> order;   // the list's items in the outcome's order
         QHash<std::uint64_t, QString> uids; // becomes `uid_of` once the whole outcome is in
+        QSet<QString> stale;                // items the user changed meanwhile, by UID
     } applying;
     bool again = false;
     bool first_sync = false;

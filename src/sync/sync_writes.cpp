@@ -89,9 +89,23 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
         !std::equal(in.entries.cbegin(), in.entries.cend(), out.entries.cbegin(), same);
 }
 
-void ListSync::start_writes(Merged &merged)
+void ListSync::start_writes(Merged &merged, const QSet<QString> &stale)
 {
     phase = Phase::writing;
+    // An item the user changed while its merge reached the list keeps the last sync's version,
+    // ETag and all, so that the next sync meets the server's change again and keeps both; what
+    // this sync would have written for it waits until then.
+    if (!stale.isEmpty()) {
+        QHash<QString, const SyncState::Entry *> old;
+        for (const SyncState::Entry &entry : std::as_const(state.entries))
+            if (stale.contains(entry.uid))
+                old.insert(entry.uid, &entry);
+        for (SyncState::Entry &entry : merged.entries)
+            if (const SyncState::Entry *was = old.value(entry.uid))
+                entry = *was;
+        std::erase_if(merged.writes, [&](const Write &write) { return stale.contains(write.uid); });
+        merged.entries_changed = true;
+    }
     state_changed |= merged.entries_changed || !state.reserved.isEmpty() ||
                      (!new_token.isEmpty() && new_token != state.sync_token);
     state.entries = std::move(merged.entries);
