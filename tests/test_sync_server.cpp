@@ -475,11 +475,11 @@ private Q_SLOTS:
         }
     }
 
-    // Twelve hundred items go up, once each, and come down on another computer a slice at a time
+    // A thousand items go up, once each, and come down on another computer a slice at a time
     // while its user works on the list: what the user did is kept, and reaches the first one.
     void many_items()
     {
-        constexpr int count = 1200;
+        constexpr int count = 1000;
         Device here(folder->path(u"checklist.json"_s));
         for (int n = 0; n < count; ++n)
             here.list.add(u"Item %1"_s.arg(n));
@@ -513,11 +513,11 @@ private Q_SLOTS:
         // first slice has come: the user's text stays, and the next sync keeps both.
         for (const QString &text : {u"Item 2"_s, u"Item 3"_s})
             radicale.other(path, {u"set"_s, radicale.uid_of(path, text), u"done=1"_s});
-        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Item 1100"_s), u"text=Theirs"_s});
+        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Item 900"_s), u"text=Theirs"_s});
         bool edited = false;
         connect(&there.sync, &ListSync::list_updated, this, [&] {
             if (!edited && !there.texts().contains(u"Theirs"_s))
-                there.list.edit(there.id_of(u"Item 1100"_s), u"Mine"_s);
+                there.list.edit(there.id_of(u"Item 900"_s), u"Mine"_s);
             edited = true;
         });
         QVERIFY(there.sync_once());

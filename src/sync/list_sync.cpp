@@ -15,6 +15,7 @@
 using namespace Qt::StringLiterals;
 using list_sync::new_uid;
 using list_sync::quoted;
+using list_sync::slice_ms;
 
 namespace {
 
@@ -22,14 +23,10 @@ constexpr std::size_t fetch_batch_size = 100;
 constexpr int most_pages = 1000;
 // A lock file is written at once; one left empty this long was left by a killed process.
 constexpr qint64 orphan_after_s = 10;
-// How long a slice of work may hold the event loop.
-constexpr qint64 slice_ms = 4;
 // About the fewest bytes an answer takes for an item: its href, status and ETag in a listing, and
 // with its text when it is fetched.
 constexpr qint64 listed_bytes = 150;
 constexpr qint64 fetched_bytes = 300;
-// The window lays out and saves the items a slice brings, after the slice.
-constexpr std::size_t most_rows_a_slice = 250;
 
 const QByteArray sync_body_start = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                    R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)";
@@ -546,219 +543,6 @@ void ListSync::fetch_batch()
             return fail(reply);
         take_items(reply, [this] { fetch_batch(); });
     });
-}
-
-void ListSync::merge_and_apply()
-{
-    static_assert(std::is_nothrow_move_constructible_v<Merged>,
-                  "a result that can't be moved is copied out of the thread");
-    // The merge and all it takes run beside the event loop; the list may change meanwhile.
-    Merging in{state.entries,     server, removed, uid_at, state.reserved, state.link.collection,
-               !uid_of.isEmpty(), {}};
-    in.local.reserve(list.items().size());
-    for (const ItemRecord &record : list.items())
-        in.local.push_back({record.id, uid_of.value(record.id), record.text, record.checked});
-    phase = Phase::merging;
-    auto *watcher = new QFutureWatcher<Merged>(this);
-    connect(watcher, &QFutureWatcher<Merged>::finished, this, [this, watcher, merging = run] {
-        watcher->deleteLater();
-        if (merging == run && phase == Phase::merging)
-            merged(watcher->future().takeResult());
-    });
-    watcher->setFuture(QtConcurrent::run(&ListSync::merge_apart, std::move(in)));
-}
-
-ListSync::Merged ListSync::merge_apart(Merging in)
-{
-    // The server now: what the last sync knew, less what it says is gone, with what it changed.
-    std::vector<merge::Synced> base;
-    base.reserve(std::size_t(in.entries.size()));
-    merge::Remote remote;
-    remote.reserve(in.entries.size() + in.server.size());
-    for (const SyncState::Entry &entry : in.entries) {
-        base.push_back({entry.uid, entry.fields});
-        const QString key = key_in(in.collection, entry.href);
-        if (in.removed.contains(key))
-            continue;
-        const auto now = in.uid_at.constFind(key);
-        // An item whose text no longer reads keeps its last known fields.
-        if (now == in.uid_at.cend() || *now == entry.uid)
-            remote.insert(entry.uid, entry.fields);
-    }
-    for (auto item = in.server.cbegin(); item != in.server.cend(); ++item)
-        if (in.removed.isEmpty() || !in.removed.contains(key_in(in.collection, item->href)))
-            remote.insert(item.key(), item->fields);
-
-    QHash<QString, std::size_t> in_base;
-    for (std::size_t at = 0; at < base.size(); ++at)
-        in_base.insert(base[at].uid, at);
-    for (merge::Local &item : in.local)
-        if (!in_base.contains(item.uid))
-            item.uid.clear();
-    // Within a run the list's items are known by id; only at the first sync of a run are they
-    // found again by text and place.
-    if (!in.known_by_id)
-        merge::link(base, in.local);
-    QHash<QString, std::vector<QString>> reserved_by_text;
-    for (auto item = in.reserved.cbegin(); item != in.reserved.cend(); ++item)
-        reserved_by_text[item.value()].push_back(item.key());
-    for (merge::Local &item : in.local) {
-        if (!item.uid.isEmpty())
-            continue;
-        const auto held = reserved_by_text.find(item.text);
-        if (held != reserved_by_text.end() && !held->empty()) {
-            item.uid = held->back();
-            held->pop_back();
-        }
-    }
-
-    Merged out;
-    out.seen.reserve(qsizetype(in.local.size()));
-    for (const merge::Local &item : in.local)
-        out.seen.insert(item.id, {item.text, item.done});
-    out.outcome = merge::merge(base, in.local, remote, new_uid);
-    lay_out_writes(in, out);
-    return out;
-}
-
-void ListSync::merged(Merged merged)
-{
-    applying = {std::move(merged), 0, {}, {}, {}};
-    const merge::Outcome &outcome = applying.merged.outcome;
-    applying.order.reserve(outcome.rows.size());
-    applying.uids.reserve(qsizetype(outcome.rows.size()));
-    QSet<std::uint64_t> staying;
-    for (const merge::Row &row : outcome.rows)
-        if (row.id)
-            staying.insert(*row.id);
-    // Deleted on the server: gone from the list, unless the user changed it since the merge
-    // looked, and then the edit wins and goes out as a new item next time.
-    std::vector<std::uint64_t> leaving;
-    for (const ItemRecord &record : list.items()) {
-        const auto seen = applying.merged.seen.constFind(record.id);
-        if (seen != applying.merged.seen.cend() && !staying.contains(record.id) &&
-            *seen == std::pair(record.text, record.checked))
-            leaving.push_back(record.id);
-    }
-    if (!leaving.empty()) {
-        list.remove(leaving);
-        Q_EMIT list_updated();
-    }
-    later([this] {
-        if (phase == Phase::merging)
-            apply_slice();
-    });
-}
-
-// What the user changed while the merge ran stays as the user left it, and goes out next time.
-// A slice at a time, each shown and saved as it is made: ten thousand new items held the event
-// loop for 20 ms in one step, and saving them all at once for 11 ms more.
-void ListSync::apply_slice()
-{
-    const std::vector<merge::Row> &rows = applying.merged.outcome.rows;
-    const std::size_t end = std::min(rows.size(), applying.next + most_rows_a_slice);
-    QElapsedTimer slice;
-    slice.start();
-    bool changed = false;
-    while (applying.next < end && (applying.next % 64 != 0 || slice.elapsed() < slice_ms)) {
-        const merge::Row &row = rows[applying.next++];
-        std::uint64_t id = 0;
-        if (row.id) {
-            id = *row.id;
-            const int at = list.row_of(id);
-            if (at < 0)
-                continue; // deleted meanwhile
-            const ItemRecord &record = list.items()[std::size_t(at)];
-            const auto &[text, done] = applying.merged.seen[id];
-            // A field the merge changes and the user changed too since: the user's stays, and
-            // the item is merged again next time.
-            bool stale = false;
-            if (row.fields.text != text && record.text == text) {
-                list.edit(id, row.fields.text);
-                changed = true;
-            } else if (row.fields.text != text && record.text != row.fields.text) {
-                stale = true;
-            }
-            if (row.fields.done != done && record.checked == done) {
-                list.set_checked(id, row.fields.done);
-                changed = true;
-            } else if (row.fields.done != done && record.checked != row.fields.done) {
-                stale = true;
-            }
-            if (stale && row.write != merge::Row::Write::create)
-                applying.stale.insert(row.uid);
-        } else {
-            id = list.add(row.fields.text, row.fields.done);
-            changed = true;
-        }
-        applying.order.push_back(id);
-        applying.uids.insert(id, row.uid);
-    }
-    if (applying.next < rows.size()) {
-        if (changed)
-            Q_EMIT list_updated();
-        later([this] {
-            if (phase == Phase::merging)
-                apply_slice();
-        });
-        return;
-    }
-    // Only now: an item the sync linked is known by its UID from the next sync on, and one it had
-    // not reached yet would count as new.
-    uid_of = std::move(applying.uids);
-    if (place_in_order() || changed)
-        Q_EMIT list_updated();
-    tell_merged();
-    // In a turn of its own: laying out a long list's writes takes a while.
-    later([this] {
-        if (phase != Phase::merging)
-            return;
-        start_writes(applying.merged, applying.stale);
-        applying = {};
-    });
-}
-
-// The list takes the merge's order by moving as few items as it can: those off the longest run
-// that stands in order already. Items added meanwhile stay where they are among the others.
-bool ListSync::place_in_order()
-{
-    std::vector<std::uint64_t> ids;
-    std::vector<std::optional<qint64>> rows;
-    ids.reserve(applying.order.size());
-    rows.reserve(applying.order.size());
-    for (const std::uint64_t id : applying.order)
-        if (const int row = list.row_of(id); row >= 0) {
-            ids.push_back(id);
-            rows.emplace_back(row);
-        }
-    const std::vector<bool> kept = merge::longest_rising(rows);
-    bool moved = false;
-    for (std::size_t at = 0; at < ids.size(); ++at) {
-        if (kept[at])
-            continue;
-        list.move(ids[at], at == 0 ? Place{std::nullopt, 0}
-                                   : Place{ids[at - 1], std::size_t(list.row_of(ids[at - 1])) + 1});
-        moved = true;
-    }
-    return moved;
-}
-
-void ListSync::tell_merged()
-{
-    const merge::Outcome &outcome = applying.merged.outcome;
-    if (first_sync && (outcome.sent || outcome.received))
-        Q_EMIT told(u"First sync with %1: %2 sent to the server, %3 received from it."_s.arg(
-            quoted(state.link.name), QString::number(outcome.sent),
-            QString::number(outcome.received)));
-    if (merged_anew)
-        Q_EMIT told(u"The server no longer knew the last sync with %1, so the list and the task "
-                    "list were merged again; nothing was removed."_s.arg(quoted(state.link.name)));
-    for (const QString &text : outcome.both_edited)
-        Q_EMIT told(
-            u"%1 was also edited on another device; both texts are kept."_s.arg(quoted(text)));
-    for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(
-            u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(quoted(text)));
 }
 
 void ListSync::finish(bool ok, const QString &failure)
