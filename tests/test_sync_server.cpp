@@ -62,13 +62,9 @@ class TestSyncServer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(radicale.started());
-    }
+    void initTestCase() { QVERIFY(radicale.started()); }
 
-    // Each list's sync state is kept per machine, outside the test's folders.
+    // Each list's sync state is kept per machine, under the data folder the test runs with.
     void cleanupTestCase()
     {
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
