@@ -89,10 +89,17 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     // The items of a long list's state take a tenth of a second to read: the window opens without
     // waiting for them, and a sync asked for meanwhile waits.
     loading = new QFutureWatcher<SyncState>(this);
-    connect(loading, &QFutureWatcherBase::finished, this, &ListSync::take_loaded);
+    connect(loading, &QFutureWatcherBase::finished, this, [this] {
+        take_loaded();
+        if (phase == Phase::loading) {
+            phase = Phase::idle;
+            sync_now();
+        }
+    });
     loading->setFuture(QtConcurrent::run(&saver, &SyncState::load, state_path, list_file));
 }
 
+// Installs the state read beside the event loop, waiting for it if it is not read yet.
 void ListSync::take_loaded()
 {
     if (!loading)
@@ -101,10 +108,6 @@ void ListSync::take_loaded()
     state = loading->future().takeResult();
     loading->deleteLater();
     loading = nullptr;
-    if (phase == Phase::loading) {
-        phase = Phase::idle;
-        sync_now();
-    }
 }
 
 ListSync::~ListSync()

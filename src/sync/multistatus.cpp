@@ -153,11 +153,6 @@ Response read_response(QXmlStreamReader &xml)
 
 } // namespace
 
-Reader::Reader(const QByteArray &body)
-    : Reader(device_of(body))
-{
-}
-
 Reader::Reader(std::shared_ptr<QIODevice> from)
     : device(from ? std::move(from) : device_of({}))
     , xml(std::make_unique<QXmlStreamReader>(device.get()))

@@ -48,7 +48,6 @@ Answer read(std::shared_ptr<QIODevice> device);
 // well-formed, and what was read before counts for nothing if it was not.
 class Reader {
 public:
-    explicit Reader(const QByteArray &xml);
     // Reads straight from the device, a few kilobytes at a time: a long answer is never copied
     // whole. No device reads as an answer that is not well-formed.
     explicit Reader(std::shared_ptr<QIODevice> device);
