@@ -1,17 +1,23 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, running and testing need.
+# Installs the Debian 12 packages that building and running need; with --test, also those that
+# only the tests use (virtual displays, the screen-reader bus, CalDAV servers, a keyring).
 # Does nothing (and asks no registry) when they are all present.
 set -euo pipefail
 
 packages=(
-    cmake g++ make pkg-config clang-format libbenchmark-dev
-    qt6-base-dev qt6-qpa-plugins libgl-dev
+    cmake g++ make pkg-config clang-format libbenchmark-dev ccache
+    qt6-base-dev qt6-qpa-plugins qt6-wayland libgl-dev libqt6svg6
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     nlohmann-json3-dev libical-dev qtkeychain-qt6-dev
     fonts-liberation2 fonts-noto-color-emoji
-    poppler-utils desktop-file-utils appstream dpkg-dev libqt6svg6
-    xvfb x11-utils openbox dbus-daemon at-spi2-core python3-pyatspi strace
-    python3-radicale xandikos python3-caldav gnome-keyring openssl
+    desktop-file-utils appstream dpkg-dev
 )
+test_packages=(
+    poppler-utils xvfb x11-utils openbox weston dbus-daemon at-spi2-core python3-pyatspi strace
+    python3-radicale xandikos python3-caldav php-cli php-sqlite3 php-sabre-dav
+    gnome-keyring openssl
+)
+[[ ${1:-} == --test ]] && packages+=("${test_packages[@]}")
 
 missing=()
 for package in "${packages[@]}"; do

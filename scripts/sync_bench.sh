@@ -10,7 +10,7 @@ source scripts/radicale.sh
 upload=${1:-1000}
 download=${2:-10000}
 
-bash scripts/setup.sh
+bash scripts/setup.sh --test
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build-bench --parallel "$(nproc)" --target sync_probe >/dev/null
 

@@ -4,7 +4,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 
-bash "$here/setup.sh"
+bash "$here/setup.sh" --test
 bash "$here/build.sh"
 (cd "$here/../build" && ctest --output-on-failure --parallel "$(nproc)")
 bash "$here/sanitize.sh"
