@@ -5,50 +5,50 @@
     <name>AtomicWrite</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>È una cartella.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistApp</name>
     <message>
         <source>%1 — Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Checklist</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Stato della sincronizzazione</translation>
     </message>
     <message>
         <source>Folder Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Cartella non trovata</translation>
     </message>
     <message>
         <source>The folder %1 does not exist, so the list can&apos;t be kept there. Changes are shown, and saved once the folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 non esiste, quindi la lista non può essere salvata lì. Le modifiche sono mostrate e verranno salvate quando la cartella ci sarà.</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi elemento</translation>
     </message>
     <message>
         <source>Email List</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia lista per email</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come PDF</translation>
     </message>
     <message>
         <source>Save as JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva come JPG</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina tutto</translation>
     </message>
     <message>
         <source>Checklist Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista non salvata</translation>
     </message>
     <message>
         <source>The checklist could not be saved to %1.
@@ -56,619 +56,636 @@
 %2
 
 The change is shown but not kept; the next change will try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la lista in %1.
+
+%2
+
+La modifica è mostrata ma non conservata; alla prossima modifica si riproverà a salvare.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento che manca a questa lista</numerusform>
+            <numerusform>%Ln elementi che mancano a questa lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
         <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento non spuntato in questa lista</numerusform>
+            <numerusform>%Ln elementi non spuntati in questa lista</numerusform>
         </translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2 e spunta %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Spunta %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi alla lista</translation>
     </message>
     <message>
         <source>Tick Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Spuntali</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rifai</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifai: %1</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli tutte le spunte</translation>
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina spuntati</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Nascondi spuntati</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova…</translation>
     </message>
     <message>
         <source>Forget Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimentica suggerimenti</translation>
     </message>
     <message>
         <source>Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>Copia lista</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa…</translation>
     </message>
     <message>
         <source>Open List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri lista…</translation>
     </message>
     <message>
         <source>Go to the new-item field</source>
-        <translation type="unfinished"></translation>
+        <translation>Va al campo del nuovo elemento</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>Menu entry and window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Undone: %1.</source>
         <extracomment>Notice; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annullato: %1.</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rifatto: %1.</translation>
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiunge l’elemento scritto nel campo del nuovo elemento; conferma un testo modificato</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Lascia un testo modificato com’era</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Va al controllo successivo o precedente</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta l’elemento o ne toglie la spunta</translation>
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica il testo dell’elemento (anche con un doppio clic)</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta l’elemento su o giù (anche trascinandone il testo)</translation>
     </message>
     <message>
         <source>Delete the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina l’elemento</translation>
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il menu dell’elemento</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla l’ultima modifica</translation>
     </message>
     <message>
         <source>Do it again</source>
-        <translation type="unfinished"></translation>
+        <translation>La rifà</translation>
     </message>
     <message>
         <source>Print the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Stampa la lista</translation>
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova elementi; Esc svuota, poi chiude</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nasconde gli elementi spuntati o li mostra di nuovo</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre un altro file di lista in una nuova finestra</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza subito con la lista di attività, una volta collegata</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation type="unfinished"></translation>
+        <translation>Incolla; ogni riga incollata aggiunge un elemento</translation>
     </message>
     <message>
         <source>Show these keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra questi tasti</translation>
     </message>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuovo elemento</translation>
     </message>
     <message>
         <source>Enter a new item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nuovo elemento:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero questo elemento?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminare davvero tutti gli elementi?</translation>
     </message>
     <message>
         <source>Deleted %1.</source>
         <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eliminato: %1.</translation>
     </message>
     <message>
         <source>No Mail Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma di posta</translation>
     </message>
     <message>
         <source>The list could not be handed to a mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile passare la lista a un programma di posta.</translation>
     </message>
     <message>
         <source>Save as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salva come %1</translation>
     </message>
     <message>
         <source>Enter a filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci un nome di file:</translation>
     </message>
     <message>
         <source>Not Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non salvato come %1</translation>
     </message>
     <message>
         <source>The checklist could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare la lista come %1.
+
+%2</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salvato come %1</translation>
     </message>
     <message>
         <source>Checklist has been saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista è stata salvata come %1.</translation>
     </message>
     <message>
         <source>Not Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Non stampato</translation>
     </message>
     <message>
         <source>The checklist could not be printed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile stampare la lista.
+
+%1</translation>
     </message>
     <message>
         <source>Open List</source>
         <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Apri lista</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste (*.json);;Tutti i file (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri</translation>
     </message>
     <message numerus="yes">
         <source>Unchecked %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tolta la spunta a %Ln elemento.</numerusform>
+            <numerusform>Tolta la spunta a %Ln elementi.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %Ln checked item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento spuntato eliminato.</numerusform>
+            <numerusform>%Ln elementi spuntati eliminati.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento aggiunto.</numerusform>
+            <numerusform>%Ln elementi aggiunti.</numerusform>
         </translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Trova</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento spuntato nascosto</numerusform>
+            <numerusform>%Ln elementi spuntati nascosti</numerusform>
         </translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessuna corrispondenza</translation>
     </message>
     <message numerus="yes">
         <source>%Ln match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln corrispondenza</numerusform>
+            <numerusform>%Ln corrispondenze</numerusform>
         </translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggerimenti</translation>
     </message>
     <message>
         <source>Sync with Server…</source>
         <extracomment>Menu entry that opens the Sync with Server window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza con server…</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza ora</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompi sincronizzazione</translation>
     </message>
     <message>
         <source>Sync with Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza con server</translation>
     </message>
     <message>
         <source>Password of %1 for syncing with “%2”:</source>
-        <translation type="unfinished"></translation>
+        <translation>Password di %1 per la sincronizzazione con «%2»:</translation>
     </message>
     <message>
         <source>Not synced: Sync with Server… to enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato: Sincronizza con server… per inserire la password</translation>
     </message>
     <message>
         <source>There is no keyring to keep the password in, so it will be asked for each time the list opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Non c’è un portachiavi in cui conservare la password, quindi verrà chiesta a ogni apertura della lista.</translation>
     </message>
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompere la sincronizzazione di questa lista con «%1»? La lista e la lista di attività conservano entrambe gli elementi che hanno ora.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistFile</name>
     <message>
         <source>The file is not a JSON object, so no item could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è un oggetto JSON, quindi non è stato possibile leggere alcun elemento.</translation>
     </message>
     <message>
         <source>The file stops being valid JSON at byte %1; the items after that point could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file smette di essere JSON valido al byte %1; non è stato possibile leggere gli elementi successivi.</translation>
     </message>
     <message>
         <source>The file could not be read whole: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file per intero: %1</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text; it was read as Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file non è testo UTF-8; è stato letto come Latin-1.</translation>
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 caratteri erano metà di una coppia surrogata; ognuno è mostrato come �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elemento %1 non ha come nome un numero intero; è stato messo in fondo alla lista.</translation>
     </message>
     <message>
         <source>Item %1 has no text, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elemento %1 non ha testo, quindi è stato tralasciato.</translation>
     </message>
     <message>
         <source>Item %1 has no ticked state; it is shown unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elemento %1 non ha uno stato di spunta; è mostrato non spuntato.</translation>
     </message>
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’elemento %1 contiene più del testo e dello stato di spunta; il resto non viene conservato.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistStore</name>
     <message>
         <source>The list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista parte vuota.</translation>
     </message>
     <message>
         <source>The list is shown as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista è mostrata com’era.</translation>
     </message>
     <message>
         <source>Checklist Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista non letta</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un file di lista, quindi non è stato toccato.
+
+%3 La prossima modifica sostituirà %1 con un file normale contenente la lista.</translation>
     </message>
     <message>
         <source>%1 is %L2 MB, more than a checklist file can be, so it was not read.
 
 %3 Before the list is next saved, the file is moved to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è di %L2 MB, più di quanto possa essere un file di lista, quindi non è stato letto.
+
+%3 Prima del prossimo salvataggio della lista, il file verrà spostato in %4.</translation>
     </message>
     <message>
         <source>Checklist Partly Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista letta in parte</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere il file: %1</translation>
     </message>
     <message>
         <source>Part of %1 could not be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Non è stato possibile leggere parte di %1:
+</translation>
     </message>
     <message numerus="yes">
         <source>
 • … and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+• … e %Ln altro problema.</numerusform>
+            <numerusform>
+• … e altri %Ln problemi.</numerusform>
         </translation>
     </message>
     <message>
         <source>
 
 The items that could be read are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Sono mostrati gli elementi che è stato possibile leggere.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the original file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prima del prossimo salvataggio della lista, il file originale viene conservato come %1.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the file is moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Prima del prossimo salvataggio della lista, il file viene spostato in %1.</translation>
     </message>
     <message>
         <source>The copy %1 of the unreadable file could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere la copia %1 del file illeggibile: %2</translation>
     </message>
     <message>
         <source>%1 could not be moved to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile spostare %1 in %2: %3</translation>
     </message>
     <message>
         <source>The folder that held it, %1, is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella che lo conteneva, %1, non esiste più.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 è %2, non un file di lista, quindi non è stato toccato. La prossima modifica lo sostituirà con un file normale.</translation>
     </message>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Altri programmi hanno continuato a modificare %1 durante il salvataggio.</translation>
     </message>
 </context>
 <context>
     <name>DavClient</name>
     <message>
         <source>The server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato la connessione.</translation>
     </message>
     <message>
         <source>No server of that name was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun server trovato con quel nome.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha risposto in tempo.</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha chiuso la connessione.</translation>
     </message>
     <message>
         <source>The secure connection to the server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La connessione sicura al server non è riuscita.</translation>
     </message>
     <message>
         <source>The network is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>La rete non è disponibile.</translation>
     </message>
     <message>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si possono usare solo indirizzi http e https.</translation>
     </message>
     <message>
         <source>The address starts with http://, so the password would travel unprotected.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’indirizzo inizia con http://, quindi la password viaggerebbe senza protezione.</translation>
     </message>
     <message>
         <source>The server&apos;s answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>La risposta del server era troppo grande.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il certificato del server.</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>The server refused the user name or password (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato il nome utente o la password (%1).</translation>
     </message>
     <message>
         <source>The server answered %1 at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 all’indirizzo %2.</translation>
     </message>
     <message>
         <source>The server keeps no calendars for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non ha calendari per questo utente.</translation>
     </message>
     <message>
         <source>No CalDAV service was found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun servizio CalDAV trovato all’indirizzo %1.</translation>
     </message>
 </context>
 <context>
     <name>DocumentWriters</name>
     <message>
         <source>The document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile iniziare il documento.</translation>
     </message>
     <message>
         <source>The document could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile completare il documento.</translation>
     </message>
     <message>
         <source>The list needs an image of %L1 x %L2 pixels; a JPEG image can be at most %L3 pixels each way.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista richiede un’immagine di %L1 × %L2 pixel; un’immagine JPEG può avere al massimo %L3 pixel per lato.</translation>
     </message>
     <message>
         <source>There is not enough memory for an image of %L1 x %L2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insufficiente per un’immagine di %L1 × %L2 pixel.</translation>
     </message>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile codificare l’immagine.</translation>
     </message>
 </context>
 <context>
     <name>FileReading</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>una cartella</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>una pipe con nome</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>un socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a caratteri</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>un dispositivo a blocchi</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>qualcosa di diverso da un file normale</translation>
     </message>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>un collegamento a %1</translation>
     </message>
 </context>
 <context>
     <name>ItemsFrame</name>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina elemento</translation>
     </message>
     <message>
         <source>Item text</source>
-        <translation type="unfinished"></translation>
+        <translation>Testo dell’elemento</translation>
     </message>
     <message>
         <source>Edit</source>
         <extracomment>Menu entry: edit the item&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifica</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta su</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta giù</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Menu entry: delete the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina</translation>
     </message>
 </context>
 <context>
@@ -676,16 +693,16 @@ The items that could be read are shown.</source>
     <message>
         <source>Keys</source>
         <extracomment>Window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasti</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Column headings: a key, and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tasto</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Azione</translation>
     </message>
 </context>
 <context>
@@ -693,62 +710,62 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>An item&apos;s text quoted in a notice or menu entry; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Add %1</source>
         <extracomment>An undo step; %1 is a quoted item, such as “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi %1</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Aggiungi %Ln elemento</numerusform>
+            <numerusform>Aggiungi %Ln elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln elemento</numerusform>
+            <numerusform>%Ln elementi</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
         <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Elimina %1</translation>
     </message>
     <message>
         <source>Tick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spunta %1</translation>
     </message>
     <message>
         <source>Untick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Togli la spunta a %1</translation>
     </message>
     <message numerus="yes">
         <source>Tick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Spunta %Ln elemento</numerusform>
+            <numerusform>Spunta %Ln elementi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Untick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Togli la spunta a %Ln elemento</numerusform>
+            <numerusform>Togli la spunta a %Ln elementi</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifica %1</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sposta %1</translation>
     </message>
 </context>
 <context>
@@ -756,108 +773,108 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>A task list&apos;s or an item&apos;s text quoted in a notice; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Another window syncs this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’altra finestra sincronizza questa lista.</translation>
     </message>
     <message>
         <source>Another window syncs this list: stop syncing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un’altra finestra sincronizza questa lista: interrompi lì la sincronizzazione.</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere la risposta del server.</translation>
     </message>
     <message>
         <source>The server cut its answer short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha troncato la risposta.</translation>
     </message>
     <message>
         <source>Synced with %1 at %2</source>
         <extracomment>The status line; %1 is the quoted task list, %2 the time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato con %1 alle %2</translation>
     </message>
     <message>
         <source>The server refused the password: Sync with Server… to enter it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato la password: Sincronizza con server… per inserirla di nuovo</translation>
     </message>
     <message>
         <source>The sync state could not be kept: %1</source>
         <extracomment>%1 says why, in a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile conservare lo stato della sincronizzazione: %1</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione incompleta: %1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: Sync with Server… to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile verificare il certificato del server: Sincronizza con server… per controllarlo</translation>
     </message>
     <message>
         <source>Offline: no changes wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Non in linea: nessuna modifica in attesa</translation>
     </message>
     <message numerus="yes">
         <source>Offline: %Ln change(s) wait(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Non in linea: %Ln modifica in attesa</numerusform>
+            <numerusform>Non in linea: %Ln modifiche in attesa</numerusform>
         </translation>
     </message>
     <message>
         <source>The task list has moved to %1; link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista di attività è stata spostata in %1; collegala di nuovo.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1.</translation>
     </message>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima sincronizzazione con %1 — inviati al server: %L2; ricevuti dal server: %L3.</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server non conosceva più l’ultima sincronizzazione con %1, quindi la lista e la lista di attività sono state unite di nuovo; non è stato rimosso nulla.</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato modificato anche su un altro dispositivo; entrambi i testi sono conservati.</translation>
     </message>
     <message>
         <source>%1 was deleted on one side and edited on the other; it is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è stato eliminato da una parte e modificato dall’altra; viene conservato.</translation>
     </message>
     <message>
         <source>%1 can&apos;t be changed on the server: its entry there can&apos;t be edited safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 non può essere cambiato sul server: la sua voce lì non può essere modificata in modo sicuro.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha rifiutato la password.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 a una modifica di %2.</translation>
     </message>
     <message>
         <source>The server answered %1 while fetching %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ha risposto %1 durante il recupero di %2.</translation>
     </message>
 </context>
 <context>
     <name>NoticeBar</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudi</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
 </context>
 <context>
@@ -865,102 +882,102 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync with Server</source>
         <extracomment>Window title. &quot;Sync&quot;: keep this list and a task list on a CalDAV server the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza con server</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nome utente:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Password:</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome utente</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Password</translation>
     </message>
     <message>
         <source>Find Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca liste di attività</translation>
     </message>
     <message>
         <source>Send the password over plain http://, readable by anyone on the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Invia la password su http:// non cifrato, leggibile da chiunque lungo il percorso</translation>
     </message>
     <message>
         <source>&amp;Task lists:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste di attività:</translation>
     </message>
     <message>
         <source>Task lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste di attività</translation>
     </message>
     <message>
         <source>Sync</source>
         <extracomment>Button: link the list to the chosen task list and sync it now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizza</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>Enter the server&apos;s address, such as https://cloud.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserisci l’indirizzo del server, ad esempio https://cloud.example.org.</translation>
     </message>
     <message>
         <source>Looking for task lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Ricerca delle liste di attività…</translation>
     </message>
     <message>
         <source>Trust this server&apos;s certificate anyway (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fidati comunque del certificato di questo server (SHA-256 %1)</translation>
     </message>
     <message>
         <source>%1 Check its fingerprint with the server&apos;s owner before trusting it.</source>
         <extracomment>%1 says why the server&apos;s certificate could not be verified</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Verifica la sua impronta digitale con il gestore del server prima di fidarti.</translation>
     </message>
     <message>
         <source>New task list “%1”</source>
         <extracomment>An entry among the server&apos;s task lists; %1 is the name the new one gets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nuova lista di attività «%1»</translation>
     </message>
     <message>
         <source>The account has no task lists yet; a new one can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’account non ha ancora liste di attività; se ne può creare una nuova.</translation>
     </message>
     <message>
         <source>Making the task list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Creazione della lista di attività…</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A simple checklist, kept in a JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una semplice lista di controllo, conservata in un file JSON.</translation>
     </message>
     <message>
         <source>The list file, made at the first change (default: checklist.json in the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Il file della lista, creato alla prima modifica (predefinito: checklist.json nella cartella attuale).</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>How --help names the optional list file argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[FILE]</translation>
     </message>
 </context>
 </TS>
