@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Email List</source>
-        <translation>Liste per E-Mail senden</translation>
+        <translation>Per E-Mail senden</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -169,7 +169,7 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Den im Feld für neue Einträge eingegebenen Eintrag hinzufügen; einen bearbeiteten Text übernehmen</translation>
+        <translation>Eintrag hinzufügen; Bearbeitung übernehmen</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
@@ -181,15 +181,15 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>Tick or untick the item</source>
-        <translation>Den Eintrag abhaken oder seinen Haken entfernen</translation>
+        <translation>Eintrag abhaken oder Haken entfernen</translation>
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation>Den Text des Eintrags bearbeiten (oder darauf doppelklicken)</translation>
+        <translation>Text bearbeiten (oder doppelklicken)</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Den Eintrag nach oben oder unten verschieben (auch durch Ziehen am Text)</translation>
+        <translation>Eintrag verschieben (auch durch Ziehen)</translation>
     </message>
     <message>
         <source>Delete the item</source>
@@ -213,20 +213,20 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation>Einträge suchen; Esc leert das Suchfeld und schließt es dann</translation>
+        <translation>Einträge suchen; Esc leert, dann schließt</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation>Abgehakte Einträge ausblenden oder wieder anzeigen</translation>
+        <translation>Abgehakte aus- oder wieder einblenden</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation>Eine andere Listendatei in einem neuen Fenster öffnen</translation>
+        <translation>Andere Listendatei in neuem Fenster öffnen</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation>Jetzt mit der Aufgabenliste abgleichen, sobald verknüpft</translation>
+        <translation>Mit der verknüpften Aufgabenliste abgleichen</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
