@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Email List</source>
-        <translation>Envoyer la liste par courriel</translation>
+        <translation>Envoyer par courriel</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -123,11 +123,11 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation>Supprimer les cochés</translation>
+        <translation>Supprimer les éléments cochés</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation>Masquer les cochés</translation>
+        <translation>Masquer les éléments cochés</translation>
     </message>
     <message>
         <source>Find…</source>
@@ -169,11 +169,11 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Ajouter l’élément saisi dans le champ de nouvel élément ; valider un texte modifié</translation>
+        <translation>Ajouter l’élément saisi ; valider un texte modifié</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation>Rendre à un texte modifié son contenu d’origine</translation>
+        <translation>Abandonner la modification d’un texte</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
@@ -189,7 +189,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Déplacer l’élément vers le haut ou le bas (aussi en faisant glisser son texte)</translation>
+        <translation>Monter ou descendre l’élément (aussi en le faisant glisser)</translation>
     </message>
     <message>
         <source>Delete the item</source>
