@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Email List</source>
-        <translation>Enviar lista por correo</translation>
+        <translation>Enviar por correo</translation>
     </message>
     <message>
         <source>Save as PDF</source>
@@ -123,11 +123,11 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation>Eliminar marcados</translation>
+        <translation>Eliminar elementos marcados</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation>Ocultar marcados</translation>
+        <translation>Ocultar elementos marcados</translation>
     </message>
     <message>
         <source>Find…</source>
@@ -169,11 +169,11 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Añadir el elemento escrito en el campo de nuevo elemento; conservar un texto editado</translation>
+        <translation>Añadir elemento; guardar edición</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation>Dejar un texto editado como estaba</translation>
+        <translation>Descartar la edición</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
@@ -185,11 +185,11 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation>Editar el texto del elemento (o hacer doble clic en él)</translation>
+        <translation>Editar el texto (o doble clic)</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Mover el elemento arriba o abajo (también arrastrando su texto)</translation>
+        <translation>Subir o bajar (o arrastrar el texto)</translation>
     </message>
     <message>
         <source>Delete the item</source>
@@ -213,24 +213,24 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation>Buscar elementos; Esc borra y después cierra</translation>
+        <translation>Buscar; Escape borra y cierra</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation>Ocultar los elementos marcados o mostrarlos de nuevo</translation>
+        <translation>Ocultar o mostrar los marcados</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation>Abrir otro archivo de lista en una ventana nueva</translation>
+        <translation>Abrir otra lista en otra ventana</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation>Sincronizar ahora con la lista de tareas, una vez vinculada</translation>
+        <translation>Sincronizar con la lista de tareas</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation>Pegar; cada línea pegada añade un elemento</translation>
+        <translation>Pegar; una línea, un elemento</translation>
     </message>
     <message>
         <source>Show these keys</source>
