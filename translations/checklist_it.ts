@@ -123,11 +123,11 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation>Elimina spuntati</translation>
+        <translation>Elimina elementi spuntati</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation>Nascondi spuntati</translation>
+        <translation>Nascondi elementi spuntati</translation>
     </message>
     <message>
         <source>Find…</source>
@@ -169,7 +169,7 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Aggiunge l’elemento scritto nel campo del nuovo elemento; conferma un testo modificato</translation>
+        <translation>Aggiunge l’elemento scritto; conferma un testo modificato</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
