@@ -123,11 +123,11 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation>Excluir marcados</translation>
+        <translation>Excluir itens marcados</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation>Ocultar marcados</translation>
+        <translation>Ocultar itens marcados</translation>
     </message>
     <message>
         <source>Find…</source>
@@ -169,7 +169,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Adicionar o item digitado no campo de novo item; manter um texto editado</translation>
+        <translation>Adicionar o item digitado; manter um texto editado</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
@@ -189,7 +189,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Mover o item para cima ou para baixo (também arrastando o texto)</translation>
+        <translation>Mover o item para cima ou para baixo (ou arrastá-lo)</translation>
     </message>
     <message>
         <source>Delete the item</source>
