@@ -377,12 +377,12 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
         <translation>
-            <numerusform>مخفية: %Ln عنصر مؤشَّر</numerusform>
-            <numerusform>مخفية: عنصر مؤشَّر واحد</numerusform>
-            <numerusform>مخفية: عنصران مؤشَّران</numerusform>
-            <numerusform>مخفية: %Ln عناصر مؤشَّرة</numerusform>
-            <numerusform>مخفية: %Ln عنصرًا مؤشَّرًا</numerusform>
-            <numerusform>مخفية: %Ln عنصر مؤشَّر</numerusform>
+            <numerusform>أُخفي %Ln عنصر مؤشَّر</numerusform>
+            <numerusform>أُخفي عنصر مؤشَّر واحد</numerusform>
+            <numerusform>أُخفي عنصران مؤشَّران</numerusform>
+            <numerusform>أُخفيت %Ln عناصر مؤشَّرة</numerusform>
+            <numerusform>أُخفي %Ln عنصرًا مؤشَّرًا</numerusform>
+            <numerusform>أُخفي %Ln عنصر مؤشَّر</numerusform>
         </translation>
     </message>
     <message>
