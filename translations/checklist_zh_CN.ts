@@ -5,50 +5,50 @@
     <name>AtomicWrite</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>它是一个文件夹。</translation>
     </message>
 </context>
 <context>
     <name>ChecklistApp</name>
     <message>
         <source>%1 — Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Checklist</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>同步状态</translation>
     </message>
     <message>
         <source>Folder Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件夹</translation>
     </message>
     <message>
         <source>The folder %1 does not exist, so the list can&apos;t be kept there. Changes are shown, and saved once the folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹 %1 不存在，因此清单无法保存在那里。更改会照常显示，等该文件夹出现后再保存。</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>添加条目</translation>
     </message>
     <message>
         <source>Email List</source>
-        <translation type="unfinished"></translation>
+        <translation>用邮件发送清单</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 PDF</translation>
     </message>
     <message>
         <source>Save as JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>另存为 JPG</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部删除</translation>
     </message>
     <message>
         <source>Checklist Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>清单未保存</translation>
     </message>
     <message>
         <source>The checklist could not be saved to %1.
@@ -56,611 +56,627 @@
 %2
 
 The change is shown but not kept; the next change will try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将清单保存到 %1。
+
+%2
+
+更改已显示但未保存；下次更改时会再次尝试保存。</translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>本清单缺少的 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
         <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>本清单未勾选的 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>某个同步工具留下了清单的冲突副本 %1。它包含%2，并勾选了%3。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>某个同步工具留下了清单的冲突副本 %1。它包含%2。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>某个同步工具留下了清单的冲突副本 %1。它勾选了%2。</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished"></translation>
+        <translation>添加到清单</translation>
     </message>
     <message>
         <source>Tick Them</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选它们</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>重做</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>重做%1</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>全部取消勾选</translation>
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>删除已勾选条目</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏已勾选条目</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>查找…</translation>
     </message>
     <message>
         <source>Forget Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>清除建议</translation>
     </message>
     <message>
         <source>Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>复制清单</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>打印…</translation>
     </message>
     <message>
         <source>Open List…</source>
-        <translation type="unfinished"></translation>
+        <translation>打开清单…</translation>
     </message>
     <message>
         <source>Go to the new-item field</source>
-        <translation type="unfinished"></translation>
+        <translation>转到新条目输入框</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>Menu entry and window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Undone: %1.</source>
         <extracomment>Notice; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已撤销：%1。</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>已重做：%1。</translation>
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation type="unfinished"></translation>
+        <translation>添加新条目输入框中输入的条目；保存编辑后的文本</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>放弃编辑，文本保持原样</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>转到下一个或上一个控件</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选或取消勾选条目</translation>
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑条目文本（或双击条目）</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation type="unfinished"></translation>
+        <translation>上移或下移条目（也可拖动其文本）</translation>
     </message>
     <message>
         <source>Delete the item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除条目</translation>
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>打开条目的菜单</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销上一次更改</translation>
     </message>
     <message>
         <source>Do it again</source>
-        <translation type="unfinished"></translation>
+        <translation>重做刚撤销的更改</translation>
     </message>
     <message>
         <source>Print the list</source>
-        <translation type="unfinished"></translation>
+        <translation>打印清单</translation>
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation type="unfinished"></translation>
+        <translation>查找条目；Escape 先清空，再关闭</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation type="unfinished"></translation>
+        <translation>隐藏已勾选条目，或重新显示</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>在新窗口中打开另一个清单文件</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>立即与任务列表同步（需已关联）</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation type="unfinished"></translation>
+        <translation>粘贴；粘贴的每一行添加为一个条目</translation>
     </message>
     <message>
         <source>Show these keys</source>
-        <translation type="unfinished"></translation>
+        <translation>显示这些快捷键</translation>
     </message>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>新条目</translation>
     </message>
     <message>
         <source>Enter a new item:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入新条目：</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>添加</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>确认删除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除此条目吗？</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要删除所有条目吗？</translation>
     </message>
     <message>
         <source>Deleted %1.</source>
         <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已删除%1。</translation>
     </message>
     <message>
         <source>No Mail Program</source>
-        <translation type="unfinished"></translation>
+        <translation>没有邮件程序</translation>
     </message>
     <message>
         <source>The list could not be handed to a mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将清单交给邮件程序。</translation>
     </message>
     <message>
         <source>Save as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>另存为 %1</translation>
     </message>
     <message>
         <source>Enter a filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入文件名：</translation>
     </message>
     <message>
         <source>Not Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未能另存为 %1</translation>
     </message>
     <message>
         <source>The checklist could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将清单另存为 %1。
+
+%2</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已另存为 %1</translation>
     </message>
     <message>
         <source>Checklist has been saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>清单已另存为 %1。</translation>
     </message>
     <message>
         <source>Not Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>未打印</translation>
     </message>
     <message>
         <source>The checklist could not be printed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法打印清单。
+
+%1</translation>
     </message>
     <message>
         <source>Open List</source>
         <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>打开清单</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>清单 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>打开</translation>
     </message>
     <message numerus="yes">
         <source>Unchecked %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已取消勾选 %Ln 个条目。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %Ln checked item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已删除 %Ln 个已勾选条目。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已添加 %Ln 个条目。</numerusform>
         </translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>查找</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>已隐藏 %Ln 个已勾选条目</numerusform>
         </translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>没有匹配项</translation>
     </message>
     <message numerus="yes">
         <source>%Ln match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个匹配项</numerusform>
         </translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>建议</translation>
     </message>
     <message>
         <source>Sync with Server…</source>
         <extracomment>Menu entry that opens the Sync with Server window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与服务器同步…</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>立即同步</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>停止同步</translation>
     </message>
     <message>
         <source>Sync with Server</source>
-        <translation type="unfinished"></translation>
+        <translation>与服务器同步</translation>
     </message>
     <message>
         <source>Password of %1 for syncing with “%2”:</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 用于与“%2”同步的密码：</translation>
     </message>
     <message>
         <source>Not synced: Sync with Server… to enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>未同步：请在“与服务器同步…”中输入密码</translation>
     </message>
     <message>
         <source>There is no keyring to keep the password in, so it will be asked for each time the list opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有可保存密码的密钥环，因此每次打开清单时都会询问密码。</translation>
     </message>
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
-        <translation type="unfinished"></translation>
+        <translation>停止将此清单与“%1”同步吗？清单和任务列表都会保留各自现有的条目。</translation>
     </message>
 </context>
 <context>
     <name>ChecklistFile</name>
     <message>
         <source>The file is not a JSON object, so no item could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 JSON 对象，因此未能读取任何条目。</translation>
     </message>
     <message>
         <source>The file stops being valid JSON at byte %1; the items after that point could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件从第 %1 字节起不再是有效的 JSON；此后的条目无法读取。</translation>
     </message>
     <message>
         <source>The file could not be read whole: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完整读取该文件：%1</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text; it was read as Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>该文件不是 UTF-8 文本；已按 Latin-1 读取。</translation>
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>有 %1 个字符是半个代理对；每个都显示为 �。</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 的名称不是整数；已将其放到清单末尾。</translation>
     </message>
     <message>
         <source>Item %1 has no text, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 没有文本，因此已略去。</translation>
     </message>
     <message>
         <source>Item %1 has no ticked state; it is shown unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 没有勾选状态；显示为未勾选。</translation>
     </message>
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>条目 %1 除文本和勾选状态外还有其他内容；多余部分不会保留。</translation>
     </message>
 </context>
 <context>
     <name>ChecklistStore</name>
     <message>
         <source>The list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>清单从空白开始。</translation>
     </message>
     <message>
         <source>The list is shown as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>清单按原样显示。</translation>
     </message>
     <message>
         <source>Checklist Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>清单未读取</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是%2，不是清单文件，因此未作改动。
+
+%3下次更改时，会用保存清单的普通文件替换 %1。</translation>
     </message>
     <message>
         <source>%1 is %L2 MB, more than a checklist file can be, so it was not read.
 
 %3 Before the list is next saved, the file is moved to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 大小为 %L2 MB，超出清单文件可有的大小，因此未读取。
+
+%3下次保存清单之前，该文件会被移至 %4。</translation>
     </message>
     <message>
         <source>Checklist Partly Read</source>
-        <translation type="unfinished"></translation>
+        <translation>清单仅部分读取</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取该文件：%1</translation>
     </message>
     <message>
         <source>Part of %1 could not be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1 有部分内容无法读取：
+</translation>
     </message>
     <message numerus="yes">
         <source>
 • … and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+• …… 以及另外 %Ln 项。</numerusform>
         </translation>
     </message>
     <message>
         <source>
 
 The items that could be read are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+已显示能够读取的条目。</translation>
     </message>
     <message>
         <source> Before the list is next saved, the original file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>下次保存清单之前，原文件会保留为 %1。</translation>
     </message>
     <message>
         <source> Before the list is next saved, the file is moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>下次保存清单之前，该文件会被移至 %1。</translation>
     </message>
     <message>
         <source>The copy %1 of the unreadable file could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法写入不可读文件的副本 %1：%2</translation>
     </message>
     <message>
         <source>%1 could not be moved to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将 %1 移至 %2：%3</translation>
     </message>
     <message>
         <source>The folder that held it, %1, is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>存放它的文件夹 %1 已不存在。</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 是%2，不是清单文件，因此未作改动。下次更改时会用普通文件替换它。</translation>
     </message>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>保存 %1 时，其他程序不断地更改它。</translation>
     </message>
 </context>
 <context>
     <name>DavClient</name>
     <message>
         <source>The server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了连接。</translation>
     </message>
     <message>
         <source>No server of that name was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到该名称的服务器。</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器未及时应答。</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器关闭了连接。</translation>
     </message>
     <message>
         <source>The secure connection to the server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>与服务器的安全连接失败。</translation>
     </message>
     <message>
         <source>The network is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>网络不可用。</translation>
     </message>
     <message>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>只能使用 http 和 https 地址。</translation>
     </message>
     <message>
         <source>The address starts with http://, so the password would travel unprotected.</source>
-        <translation type="unfinished"></translation>
+        <translation>该地址以 http:// 开头，密码将以不受保护的方式传输。</translation>
     </message>
     <message>
         <source>The server&apos;s answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的应答过大。</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证服务器的证书。</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>The server refused the user name or password (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了用户名或密码（%1）。</translation>
     </message>
     <message>
         <source>The server answered %1 at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器对 %2 的应答为 %1。</translation>
     </message>
     <message>
         <source>The server keeps no calendars for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器上没有此用户的日历。</translation>
     </message>
     <message>
         <source>No CalDAV service was found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 %1 未找到 CalDAV 服务。</translation>
     </message>
 </context>
 <context>
     <name>DocumentWriters</name>
     <message>
         <source>The document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法开始生成文档。</translation>
     </message>
     <message>
         <source>The document could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法完成文档。</translation>
     </message>
     <message>
         <source>The list needs an image of %L1 x %L2 pixels; a JPEG image can be at most %L3 pixels each way.</source>
-        <translation type="unfinished"></translation>
+        <translation>该清单需要 %L1 x %L2 像素的图像；JPEG 图像每边最多 %L3 像素。</translation>
     </message>
     <message>
         <source>There is not enough memory for an image of %L1 x %L2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>内存不足，无法创建 %L1 x %L2 像素的图像。</translation>
     </message>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法编码图像。</translation>
     </message>
 </context>
 <context>
     <name>FileReading</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>命名管道</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>套接字</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>字符设备</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>块设备</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>非普通文件</translation>
     </message>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>指向%1的链接</translation>
     </message>
 </context>
 <context>
     <name>ItemsFrame</name>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>删除条目</translation>
     </message>
     <message>
         <source>Item text</source>
-        <translation type="unfinished"></translation>
+        <translation>条目文本</translation>
     </message>
     <message>
         <source>Edit</source>
         <extracomment>Menu entry: edit the item&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>编辑</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>上移</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>下移</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Menu entry: delete the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除</translation>
     </message>
 </context>
 <context>
@@ -668,16 +684,16 @@ The items that could be read are shown.</source>
     <message>
         <source>Keys</source>
         <extracomment>Window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>快捷键</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Column headings: a key, and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>按键</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>作用</translation>
     </message>
 </context>
 <context>
@@ -685,58 +701,58 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>An item&apos;s text quoted in a notice or menu entry; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Add %1</source>
         <extracomment>An undo step; %1 is a quoted item, such as “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>添加%1</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>添加 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
         <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>删除%1</translation>
     </message>
     <message>
         <source>Tick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>勾选%1</translation>
     </message>
     <message>
         <source>Untick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>取消勾选%1</translation>
     </message>
     <message numerus="yes">
         <source>Tick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>勾选 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Untick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>取消勾选 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>编辑%1</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>移动%1</translation>
     </message>
 </context>
 <context>
@@ -744,107 +760,107 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>A task list&apos;s or an item&apos;s text quoted in a notice; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Another window syncs this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个窗口正在同步此清单。</translation>
     </message>
     <message>
         <source>Another window syncs this list: stop syncing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>另一个窗口正在同步此清单：请在那里停止同步。</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取服务器的应答。</translation>
     </message>
     <message>
         <source>The server cut its answer short.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器的应答被截断了。</translation>
     </message>
     <message>
         <source>Synced with %1 at %2</source>
         <extracomment>The status line; %1 is the quoted task list, %2 the time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已于 %2 与%1同步</translation>
     </message>
     <message>
         <source>The server refused the password: Sync with Server… to enter it again</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了密码：请在“与服务器同步…”中重新输入</translation>
     </message>
     <message>
         <source>The sync state could not be kept: %1</source>
         <extracomment>%1 says why, in a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>无法保存同步状态：%1</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>同步未完成：%1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: Sync with Server… to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>无法验证服务器的证书：请在“与服务器同步…”中检查</translation>
     </message>
     <message>
         <source>Offline: no changes wait</source>
-        <translation type="unfinished"></translation>
+        <translation>离线：没有等待同步的更改</translation>
     </message>
     <message numerus="yes">
         <source>Offline: %Ln change(s) wait(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>离线：%Ln 项更改等待同步</numerusform>
         </translation>
     </message>
     <message>
         <source>The task list has moved to %1; link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>任务列表已移至 %1；请重新关联。</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器应答 %1。</translation>
     </message>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>首次与%1同步：向服务器发送了 %L2 个条目，从服务器接收了 %L3 个条目。</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器已不记得与%1的上次同步，因此清单和任务列表重新合并；没有删除任何内容。</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1也在另一台设备上被编辑过；两种文本都已保留。</translation>
     </message>
     <message>
         <source>%1 was deleted on one side and edited on the other; it is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1在一方被删除，在另一方被编辑；已保留该条目。</translation>
     </message>
     <message>
         <source>%1 can&apos;t be changed on the server: its entry there can&apos;t be edited safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1无法在服务器上更改：它在服务器上的条目无法安全编辑。</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器拒绝了密码。</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器对%2的更改应答 %1。</translation>
     </message>
     <message>
         <source>The server answered %1 while fetching %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>获取%2时服务器应答 %1。</translation>
     </message>
 </context>
 <context>
     <name>NoticeBar</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>提示</translation>
     </message>
 </context>
 <context>
@@ -852,102 +868,102 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync with Server</source>
         <extracomment>Window title. &quot;Sync&quot;: keep this list and a task list on a CalDAV server the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>与服务器同步</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器(&amp;S)：</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名(&amp;U)：</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>密码(&amp;P)：</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>服务器</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>用户名</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>密码</translation>
     </message>
     <message>
         <source>Find Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>查找任务列表</translation>
     </message>
     <message>
         <source>Send the password over plain http://, readable by anyone on the way</source>
-        <translation type="unfinished"></translation>
+        <translation>通过明文 http:// 发送密码，途中任何人都能读取</translation>
     </message>
     <message>
         <source>&amp;Task lists:</source>
-        <translation type="unfinished"></translation>
+        <translation>任务列表(&amp;T)：</translation>
     </message>
     <message>
         <source>Task lists</source>
-        <translation type="unfinished"></translation>
+        <translation>任务列表</translation>
     </message>
     <message>
         <source>Sync</source>
         <extracomment>Button: link the list to the chosen task list and sync it now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同步</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Enter the server&apos;s address, such as https://cloud.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>请输入服务器地址，例如 https://cloud.example.org。</translation>
     </message>
     <message>
         <source>Looking for task lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在查找任务列表…</translation>
     </message>
     <message>
         <source>Trust this server&apos;s certificate anyway (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>仍然信任此服务器的证书（SHA-256 %1）</translation>
     </message>
     <message>
         <source>%1 Check its fingerprint with the server&apos;s owner before trusting it.</source>
         <extracomment>%1 says why the server&apos;s certificate could not be verified</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1信任之前，请与服务器的所有者核对其指纹。</translation>
     </message>
     <message>
         <source>New task list “%1”</source>
         <extracomment>An entry among the server&apos;s task lists; %1 is the name the new one gets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>新任务列表“%1”</translation>
     </message>
     <message>
         <source>The account has no task lists yet; a new one can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>该帐户还没有任务列表；可以新建一个。</translation>
     </message>
     <message>
         <source>Making the task list…</source>
-        <translation type="unfinished"></translation>
+        <translation>正在创建任务列表…</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A simple checklist, kept in a JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>一个简单的清单程序，内容保存在 JSON 文件中。</translation>
     </message>
     <message>
         <source>The list file, made at the first change (default: checklist.json in the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>清单文件，在第一次更改时创建（默认：当前文件夹中的 checklist.json）。</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>How --help names the optional list file argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[文件]</translation>
     </message>
 </context>
 </TS>
