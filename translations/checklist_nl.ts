@@ -169,7 +169,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Het getypte item in het veld voor nieuwe items toevoegen; een bewerkte tekst bewaren</translation>
+        <translation>Het getypte item toevoegen; een bewerkte tekst bewaren</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
@@ -189,7 +189,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Het item omhoog of omlaag verplaatsen (ook door de tekst te slepen)</translation>
+        <translation>Het item omhoog of omlaag verplaatsen (of de tekst slepen)</translation>
     </message>
     <message>
         <source>Delete the item</source>

@@ -171,7 +171,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Dodaj element wpisany w polu nowego elementu; zachowaj edytowany tekst</translation>
+        <translation>Dodaj wpisany element; zachowaj edytowany tekst</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>

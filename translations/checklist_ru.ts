@@ -171,7 +171,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Добавить пункт, введённый в поле нового пункта; сохранить изменённый текст</translation>
+        <translation>Добавить введённый пункт; сохранить правку</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
@@ -179,7 +179,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation>Перейти к следующему или предыдущему элементу управления</translation>
+        <translation>Перейти к следующему или предыдущему элементу</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
@@ -191,7 +191,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Переместить пункт вверх или вниз (также перетаскиванием его текста)</translation>
+        <translation>Переместить пункт вверх или вниз (или перетащить)</translation>
     </message>
     <message>
         <source>Delete the item</source>
@@ -228,7 +228,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation>Синхронизировать со списком задач сейчас, если список связан</translation>
+        <translation>Синхронизировать со связанным списком задач</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>

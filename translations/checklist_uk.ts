@@ -171,7 +171,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation>Додати пункт, введений у полі нового пункту; зберегти змінений текст</translation>
+        <translation>Додати введений пункт; зберегти правку</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
@@ -179,7 +179,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation>Перейти до наступного або попереднього елемента керування</translation>
+        <translation>Перейти до наступного або попереднього елемента</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
@@ -191,7 +191,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation>Пересунути пункт вгору або вниз (також перетягуванням його тексту)</translation>
+        <translation>Пересунути пункт вгору або вниз (або перетягнути)</translation>
     </message>
     <message>
         <source>Delete the item</source>
@@ -228,7 +228,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation>Синхронізувати зі списком завдань зараз, якщо список пов’язано</translation>
+        <translation>Синхронізувати з пов’язаним списком завдань</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
