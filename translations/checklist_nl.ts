@@ -81,7 +81,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2, en heeft %3 afgevinkt.</translation>
+        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2. Afgevinkt in die kopie: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
@@ -89,7 +89,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die heeft %2 afgevinkt.</translation>
+        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Afgevinkt in die kopie: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>

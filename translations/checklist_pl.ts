@@ -83,7 +83,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2 i zaznacza %3.</translation>
+        <translation>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2, i zaznacza %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
