@@ -5,50 +5,50 @@
     <name>AtomicWrite</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het is een map.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistApp</name>
     <message>
         <source>%1 — Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Checklist</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatiestatus</translation>
     </message>
     <message>
         <source>Folder Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Map niet gevonden</translation>
     </message>
     <message>
         <source>The folder %1 does not exist, so the list can&apos;t be kept there. Changes are shown, and saved once the folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat niet, dus de lijst kan daar niet worden bewaard. Wijzigingen worden getoond, en opgeslagen zodra de map er is.</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item toevoegen</translation>
     </message>
     <message>
         <source>Email List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst e-mailen</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als PDF</translation>
     </message>
     <message>
         <source>Save as JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als JPG</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles verwijderen</translation>
     </message>
     <message>
         <source>Checklist Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist niet opgeslagen</translation>
     </message>
     <message>
         <source>The checklist could not be saved to %1.
@@ -56,619 +56,636 @@
 %2
 
 The change is shown but not kept; the next change will try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De checklist kon niet worden opgeslagen in %1.
+
+%2
+
+De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt opnieuw geprobeerd op te slaan.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item dat deze lijst mist</numerusform>
+            <numerusform>%Ln items die deze lijst mist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
         <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item dat in deze lijst niet is afgevinkt</numerusform>
+            <numerusform>%Ln items die in deze lijst niet zijn afgevinkt</numerusform>
         </translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2. Afgevinkt in die kopie: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Afgevinkt in die kopie: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aan lijst toevoegen</translation>
     </message>
     <message>
         <source>Tick Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Afvinken</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan maken: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw: %1</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle vinkjes weghalen</translation>
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgevinkte verwijderen</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgevinkte verbergen</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken…</translation>
     </message>
     <message>
         <source>Forget Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties vergeten</translation>
     </message>
     <message>
         <source>Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst kopiëren</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Afdrukken…</translation>
     </message>
     <message>
         <source>Open List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijst openen…</translation>
     </message>
     <message>
         <source>Go to the new-item field</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het veld voor nieuwe items gaan</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>Menu entry and window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>Undone: %1.</source>
         <extracomment>Notice; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ongedaan gemaakt: %1.</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uitgevoerd: %1.</translation>
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Het getypte item toevoegen; een bewerkte tekst bewaren</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Een bewerkte tekst laten zoals hij was</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Naar het volgende of vorige bedieningselement gaan</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item afvinken of het vinkje weghalen</translation>
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het item bewerken (of erop dubbelklikken)</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item omhoog of omlaag verplaatsen (of de tekst slepen)</translation>
     </message>
     <message>
         <source>Delete the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Het item verwijderen</translation>
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Het menu van het item openen</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>De laatste wijziging ongedaan maken</translation>
     </message>
     <message>
         <source>Do it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uitvoeren</translation>
     </message>
     <message>
         <source>Print the list</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst afdrukken</translation>
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Items zoeken; Escape wist, en sluit daarna</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation type="unfinished"></translation>
+        <translation>Afgevinkte items verbergen, of weer tonen</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander lijstbestand in een nieuw venster openen</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nu met de takenlijst synchroniseren, als de lijst gekoppeld is</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation type="unfinished"></translation>
+        <translation>Plakken; elke geplakte regel voegt een item toe</translation>
     </message>
     <message>
         <source>Show these keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze toetsen tonen</translation>
     </message>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Nieuw item</translation>
     </message>
     <message>
         <source>Enter a new item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een nieuw item in:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Toevoegen</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen bevestigen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u dit item wilt verwijderen?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Weet u zeker dat u alle items wilt verwijderen?</translation>
     </message>
     <message>
         <source>Deleted %1.</source>
         <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderd.</translation>
     </message>
     <message>
         <source>No Mail Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen e-mailprogramma</translation>
     </message>
     <message>
         <source>The list could not be handed to a mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst kon niet aan een e-mailprogramma worden doorgegeven.</translation>
     </message>
     <message>
         <source>Save as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opslaan als %1</translation>
     </message>
     <message>
         <source>Enter a filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer een bestandsnaam in:</translation>
     </message>
     <message>
         <source>Not Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet opgeslagen als %1</translation>
     </message>
     <message>
         <source>The checklist could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De checklist kon niet worden opgeslagen als %1.
+
+%2</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Opgeslagen als %1</translation>
     </message>
     <message>
         <source>Checklist has been saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De checklist is opgeslagen als %1.</translation>
     </message>
     <message>
         <source>Not Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet afgedrukt</translation>
     </message>
     <message>
         <source>The checklist could not be printed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De checklist kon niet worden afgedrukt.
+
+%1</translation>
     </message>
     <message>
         <source>Open List</source>
         <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lijst openen</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lijsten (*.json);;Alle bestanden (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Openen</translation>
     </message>
     <message numerus="yes">
         <source>Unchecked %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vinkje weggehaald bij %Ln item.</numerusform>
+            <numerusform>Vinkje weggehaald bij %Ln items.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %Ln checked item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln afgevinkt item verwijderd.</numerusform>
+            <numerusform>%Ln afgevinkte items verwijderd.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item toegevoegd.</numerusform>
+            <numerusform>%Ln items toegevoegd.</numerusform>
         </translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoeken</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln afgevinkt item verborgen</numerusform>
+            <numerusform>%Ln afgevinkte items verborgen</numerusform>
         </translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen overeenkomsten</translation>
     </message>
     <message numerus="yes">
         <source>%Ln match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln overeenkomst</numerusform>
+            <numerusform>%Ln overeenkomsten</numerusform>
         </translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Suggesties</translation>
     </message>
     <message>
         <source>Sync with Server…</source>
         <extracomment>Menu entry that opens the Sync with Server window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren met server…</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu synchroniseren</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen met synchroniseren</translation>
     </message>
     <message>
         <source>Sync with Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren met server</translation>
     </message>
     <message>
         <source>Password of %1 for syncing with “%2”:</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord van %1 voor synchronisatie met “%2”:</translation>
     </message>
     <message>
         <source>Not synced: Sync with Server… to enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd: Synchroniseren met server… om het wachtwoord in te voeren</translation>
     </message>
     <message>
         <source>There is no keyring to keep the password in, so it will be asked for each time the list opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen sleutelbos om het wachtwoord in te bewaren, dus wordt er elke keer dat de lijst opent om gevraagd.</translation>
     </message>
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stoppen met het synchroniseren van deze lijst met “%1”? De lijst en de takenlijst behouden allebei de items die ze nu hebben.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistFile</name>
     <message>
         <source>The file is not a JSON object, so no item could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen JSON-object, dus er kon geen item worden gelezen.</translation>
     </message>
     <message>
         <source>The file stops being valid JSON at byte %1; the items after that point could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is vanaf byte %1 geen geldige JSON meer; de items na dat punt konden niet worden gelezen.</translation>
     </message>
     <message>
         <source>The file could not be read whole: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet volledig worden gelezen: %1</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text; it was read as Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand is geen UTF-8-tekst; het is gelezen als Latin-1.</translation>
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tekens waren de helft van een surrogaatpaar; elk ervan wordt getoond als �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 heeft geen geheel getal als naam; het is aan het einde van de lijst gezet.</translation>
     </message>
     <message>
         <source>Item %1 has no text, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 heeft geen tekst en is daarom weggelaten.</translation>
     </message>
     <message>
         <source>Item %1 has no ticked state; it is shown unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 heeft geen afvinkstatus; het wordt getoond zonder vinkje.</translation>
     </message>
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Item %1 bevat meer dan zijn tekst en afvinkstatus; de rest wordt niet bewaard.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistStore</name>
     <message>
         <source>The list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst begint leeg.</translation>
     </message>
     <message>
         <source>The list is shown as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst wordt getoond zoals hij was.</translation>
     </message>
     <message>
         <source>Checklist Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist niet gelezen</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, geen checklistbestand, en is daarom met rust gelaten.
+
+%3 Bij de volgende wijziging wordt %1 vervangen door een gewoon bestand met de lijst.</translation>
     </message>
     <message>
         <source>%1 is %L2 MB, more than a checklist file can be, so it was not read.
 
 %3 Before the list is next saved, the file is moved to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %L2 MB, groter dan een checklistbestand kan zijn, en is daarom niet gelezen.
+
+%3 Voordat de lijst weer wordt opgeslagen, wordt het bestand verplaatst naar %4.</translation>
     </message>
     <message>
         <source>Checklist Partly Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Checklist gedeeltelijk gelezen</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand kon niet worden gelezen: %1</translation>
     </message>
     <message>
         <source>Part of %1 could not be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Een deel van %1 kon niet worden gelezen:
+</translation>
     </message>
     <message numerus="yes">
         <source>
 • … and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+• … en nog %Ln.</numerusform>
+            <numerusform>
+• … en nog %Ln.</numerusform>
         </translation>
     </message>
     <message>
         <source>
 
 The items that could be read are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+De items die gelezen konden worden, worden getoond.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the original file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Voordat de lijst weer wordt opgeslagen, wordt het oorspronkelijke bestand bewaard als %1.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the file is moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Voordat de lijst weer wordt opgeslagen, wordt het bestand verplaatst naar %1.</translation>
     </message>
     <message>
         <source>The copy %1 of the unreadable file could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>De kopie %1 van het onleesbare bestand kon niet worden geschreven: %2</translation>
     </message>
     <message>
         <source>%1 could not be moved to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kon niet worden verplaatst naar %2: %3</translation>
     </message>
     <message>
         <source>The folder that held it, %1, is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map waarin het stond, %1, is weg.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 is %2, geen checklistbestand, en is daarom met rust gelaten. Bij de volgende wijziging wordt het vervangen door een gewoon bestand.</translation>
     </message>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Andere programma’s bleven %1 wijzigen terwijl het werd opgeslagen.</translation>
     </message>
 </context>
 <context>
     <name>DavClient</name>
     <message>
         <source>The server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde de verbinding.</translation>
     </message>
     <message>
         <source>No server of that name was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen server met die naam gevonden.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde niet op tijd.</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft de verbinding gesloten.</translation>
     </message>
     <message>
         <source>The secure connection to the server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De beveiligde verbinding met de server is mislukt.</translation>
     </message>
     <message>
         <source>The network is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het netwerk is niet beschikbaar.</translation>
     </message>
     <message>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alleen http- en https-adressen kunnen worden gebruikt.</translation>
     </message>
     <message>
         <source>The address starts with http://, so the password would travel unprotected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het adres begint met http://, dus het wachtwoord zou onbeschermd worden verzonden.</translation>
     </message>
     <message>
         <source>The server&apos;s answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server was te groot.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de server kon niet worden geverifieerd.</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>The server refused the user name or password (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde de gebruikersnaam of het wachtwoord (%1).</translation>
     </message>
     <message>
         <source>The server answered %1 at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde %1 op %2.</translation>
     </message>
     <message>
         <source>The server keeps no calendars for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft geen agenda’s voor deze gebruiker.</translation>
     </message>
     <message>
         <source>No CalDAV service was found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is geen CalDAV-dienst gevonden op %1.</translation>
     </message>
 </context>
 <context>
     <name>DocumentWriters</name>
     <message>
         <source>The document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document kon niet worden begonnen.</translation>
     </message>
     <message>
         <source>The document could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het document kon niet worden voltooid.</translation>
     </message>
     <message>
         <source>The list needs an image of %L1 x %L2 pixels; a JPEG image can be at most %L3 pixels each way.</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst vraagt een afbeelding van %L1 x %L2 pixels; een JPEG-afbeelding kan in elke richting hoogstens %L3 pixels zijn.</translation>
     </message>
     <message>
         <source>There is not enough memory for an image of %L1 x %L2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er is niet genoeg geheugen voor een afbeelding van %L1 x %L2 pixels.</translation>
     </message>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding kon niet worden gecodeerd.</translation>
     </message>
 </context>
 <context>
     <name>FileReading</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>een map</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>een named pipe</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>een socket</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>een tekenapparaat</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>een blokapparaat</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>geen gewoon bestand</translation>
     </message>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>een koppeling naar %1</translation>
     </message>
 </context>
 <context>
     <name>ItemsFrame</name>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Item verwijderen</translation>
     </message>
     <message>
         <source>Item text</source>
-        <translation type="unfinished"></translation>
+        <translation>Itemtekst</translation>
     </message>
     <message>
         <source>Edit</source>
         <extracomment>Menu entry: edit the item&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bewerken</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Omhoog verplaatsen</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Omlaag verplaatsen</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Menu entry: delete the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwijderen</translation>
     </message>
 </context>
 <context>
@@ -676,16 +693,16 @@ The items that could be read are shown.</source>
     <message>
         <source>Keys</source>
         <extracomment>Window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toetsen</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Column headings: a key, and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Toets</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Functie</translation>
     </message>
 </context>
 <context>
@@ -693,62 +710,62 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>An item&apos;s text quoted in a notice or menu entry; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Add %1</source>
         <extracomment>An undo step; %1 is a quoted item, such as “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 toevoegen</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item toevoegen</numerusform>
+            <numerusform>%Ln items toevoegen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
         <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 verwijderen</translation>
     </message>
     <message>
         <source>Tick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 afvinken</translation>
     </message>
     <message>
         <source>Untick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinkje weghalen bij %1</translation>
     </message>
     <message numerus="yes">
         <source>Tick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln item afvinken</numerusform>
+            <numerusform>%Ln items afvinken</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Untick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Vinkje weghalen bij %Ln item</numerusform>
+            <numerusform>Vinkje weghalen bij %Ln items</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 bewerken</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 verplaatsen</translation>
     </message>
 </context>
 <context>
@@ -756,108 +773,108 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>A task list&apos;s or an item&apos;s text quoted in a notice; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>“%1”</translation>
     </message>
     <message>
         <source>Another window syncs this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander venster synchroniseert deze lijst.</translation>
     </message>
     <message>
         <source>Another window syncs this list: stop syncing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een ander venster synchroniseert deze lijst: stop daar met synchroniseren.</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het antwoord van de server kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>The server cut its answer short.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server heeft zijn antwoord afgebroken.</translation>
     </message>
     <message>
         <source>Synced with %1 at %2</source>
         <extracomment>The status line; %1 is the quoted task list, %2 the time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd met %1 om %2</translation>
     </message>
     <message>
         <source>The server refused the password: Sync with Server… to enter it again</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde het wachtwoord: Synchroniseren met server… om het opnieuw in te voeren</translation>
     </message>
     <message>
         <source>The sync state could not be kept: %1</source>
         <extracomment>%1 says why, in a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De synchronisatiestatus kon niet worden bewaard: %1</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie onvolledig: %1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: Sync with Server… to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van de server kon niet worden geverifieerd: Synchroniseren met server… om het te controleren</translation>
     </message>
     <message>
         <source>Offline: no changes wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Offline: er wachten geen wijzigingen</translation>
     </message>
     <message numerus="yes">
         <source>Offline: %Ln change(s) wait(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Offline: %Ln wijziging wacht</numerusform>
+            <numerusform>Offline: %Ln wijzigingen wachten</numerusform>
         </translation>
     </message>
     <message>
         <source>The task list has moved to %1; link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>De takenlijst is verhuisd naar %1; koppel hem opnieuw.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde %1.</translation>
     </message>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste synchronisatie met %1: %L2 naar de server verzonden, %L3 ervan ontvangen.</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server kende de laatste synchronisatie met %1 niet meer, dus zijn de lijst en de takenlijst opnieuw samengevoegd; er is niets verwijderd.</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is ook op een ander apparaat bewerkt; beide teksten worden bewaard.</translation>
     </message>
     <message>
         <source>%1 was deleted on one side and edited on the other; it is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is aan de ene kant verwijderd en aan de andere kant bewerkt; het wordt bewaard.</translation>
     </message>
     <message>
         <source>%1 can&apos;t be changed on the server: its entry there can&apos;t be edited safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 kan niet op de server worden gewijzigd: het item daar kan niet veilig worden bewerkt.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server weigerde het wachtwoord.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde %1 op een wijziging van %2.</translation>
     </message>
     <message>
         <source>The server answered %1 while fetching %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server antwoordde %1 bij het ophalen van %2.</translation>
     </message>
 </context>
 <context>
     <name>NoticeBar</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Sluiten</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Melding</translation>
     </message>
 </context>
 <context>
@@ -865,102 +882,102 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync with Server</source>
         <extracomment>Window title. &quot;Sync&quot;: keep this list and a task list on a CalDAV server the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren met server</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Server:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gebruikersnaam:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wachtwoord:</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Server</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Gebruikersnaam</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachtwoord</translation>
     </message>
     <message>
         <source>Find Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Takenlijsten zoeken</translation>
     </message>
     <message>
         <source>Send the password over plain http://, readable by anyone on the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Het wachtwoord via gewone http:// verzenden, leesbaar voor iedereen onderweg</translation>
     </message>
     <message>
         <source>&amp;Task lists:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Takenlijsten:</translation>
     </message>
     <message>
         <source>Task lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Takenlijsten</translation>
     </message>
     <message>
         <source>Sync</source>
         <extracomment>Button: link the list to the chosen task list and sync it now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchroniseren</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuleren</translation>
     </message>
     <message>
         <source>Enter the server&apos;s address, such as https://cloud.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Voer het adres van de server in, zoals https://cloud.example.org.</translation>
     </message>
     <message>
         <source>Looking for task lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Takenlijsten zoeken…</translation>
     </message>
     <message>
         <source>Trust this server&apos;s certificate anyway (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Het certificaat van deze server toch vertrouwen (SHA-256 %1)</translation>
     </message>
     <message>
         <source>%1 Check its fingerprint with the server&apos;s owner before trusting it.</source>
         <extracomment>%1 says why the server&apos;s certificate could not be verified</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Controleer de vingerafdruk bij de eigenaar van de server voordat u het vertrouwt.</translation>
     </message>
     <message>
         <source>New task list “%1”</source>
         <extracomment>An entry among the server&apos;s task lists; %1 is the name the new one gets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nieuwe takenlijst “%1”</translation>
     </message>
     <message>
         <source>The account has no task lists yet; a new one can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het account heeft nog geen takenlijsten; er kan een nieuwe worden gemaakt.</translation>
     </message>
     <message>
         <source>Making the task list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Takenlijst wordt gemaakt…</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A simple checklist, kept in a JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een eenvoudige checklist, bewaard in een JSON-bestand.</translation>
     </message>
     <message>
         <source>The list file, made at the first change (default: checklist.json in the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Het lijstbestand, gemaakt bij de eerste wijziging (standaard: checklist.json in de huidige map).</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>How --help names the optional list file argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[BESTAND]</translation>
     </message>
 </context>
 </TS>

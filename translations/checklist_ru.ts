@@ -5,50 +5,50 @@
     <name>AtomicWrite</name>
     <message>
         <source>It is a folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Это папка.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistApp</name>
     <message>
         <source>%1 — Checklist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 — Checklist</translation>
     </message>
     <message>
         <source>Sync status</source>
-        <translation type="unfinished"></translation>
+        <translation>Состояние синхронизации</translation>
     </message>
     <message>
         <source>Folder Not Found</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка не найдена</translation>
     </message>
     <message>
         <source>The folder %1 does not exist, so the list can&apos;t be kept there. Changes are shown, and saved once the folder is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 не существует, поэтому список нельзя в ней хранить. Изменения показываются и будут сохранены, как только папка появится.</translation>
     </message>
     <message>
         <source>Add Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить пункт</translation>
     </message>
     <message>
         <source>Email List</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить список по почте</translation>
     </message>
     <message>
         <source>Save as PDF</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как PDF</translation>
     </message>
     <message>
         <source>Save as JPG</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как JPG</translation>
     </message>
     <message>
         <source>Delete All</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить все</translation>
     </message>
     <message>
         <source>Checklist Not Saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Список не сохранён</translation>
     </message>
     <message>
         <source>The checklist could not be saved to %1.
@@ -56,627 +56,645 @@
 %2
 
 The change is shown but not kept; the next change will try to save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить список в %1.
+
+%2
+
+Изменение показано, но не сохранено; при следующем изменении сохранение будет выполнено снова.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln пункт, которого нет в этом списке</numerusform>
+            <numerusform>%Ln пункта, которых нет в этом списке</numerusform>
+            <numerusform>%Ln пунктов, которых нет в этом списке</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
         <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln пункт, не отмеченный в этом списке</numerusform>
+            <numerusform>%Ln пункта, не отмеченных в этом списке</numerusform>
+            <numerusform>%Ln пунктов, не отмеченных в этом списке</numerusform>
         </translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2; в ней отмечены: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечены: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить в список</translation>
     </message>
     <message>
         <source>Tick Them</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить их</translation>
     </message>
     <message>
         <source>Undo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
         <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Повторить</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить: %1</translation>
     </message>
     <message>
         <source>Uncheck All</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять все отметки</translation>
     </message>
     <message>
         <source>Delete Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить отмеченные</translation>
     </message>
     <message>
         <source>Hide Checked</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть отмеченные</translation>
     </message>
     <message>
         <source>Find…</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти…</translation>
     </message>
     <message>
         <source>Forget Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Забыть подсказки</translation>
     </message>
     <message>
         <source>Copy List</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать список</translation>
     </message>
     <message>
         <source>Print…</source>
-        <translation type="unfinished"></translation>
+        <translation>Печать…</translation>
     </message>
     <message>
         <source>Open List…</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть список…</translation>
     </message>
     <message>
         <source>Go to the new-item field</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к полю нового пункта</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>Menu entry and window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Undone: %1.</source>
         <extracomment>Notice; %1 is the step, such as Add “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Отменено: %1.</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторено: %1.</translation>
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить введённый пункт; сохранить правку</translation>
     </message>
     <message>
         <source>Leave an edited text as it was</source>
-        <translation type="unfinished"></translation>
+        <translation>Оставить изменённый текст как был</translation>
     </message>
     <message>
         <source>Go to the next or the previous control</source>
-        <translation type="unfinished"></translation>
+        <translation>Перейти к следующему или предыдущему элементу</translation>
     </message>
     <message>
         <source>Tick or untick the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить пункт или снять отметку</translation>
     </message>
     <message>
         <source>Edit the item&apos;s text (or double-click it)</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить текст пункта (или дважды щёлкнуть по нему)</translation>
     </message>
     <message>
         <source>Move the item up or down (also by dragging its text)</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить пункт вверх или вниз (или перетащить)</translation>
     </message>
     <message>
         <source>Delete the item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пункт</translation>
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть меню пункта</translation>
     </message>
     <message>
         <source>Undo the last change</source>
-        <translation type="unfinished"></translation>
+        <translation>Отменить последнее изменение</translation>
     </message>
     <message>
         <source>Do it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Повторить действие</translation>
     </message>
     <message>
         <source>Print the list</source>
-        <translation type="unfinished"></translation>
+        <translation>Напечатать список</translation>
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти пункты; Escape очищает, затем закрывает</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
-        <translation type="unfinished"></translation>
+        <translation>Скрыть отмеченные пункты или снова показать их</translation>
     </message>
     <message>
         <source>Open another list file in a new window</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть другой файл списка в новом окне</translation>
     </message>
     <message>
         <source>Sync with the task list now, once linked</source>
         <extracomment>&quot;task list&quot;: the list on the CalDAV server that this list is linked to</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать со связанным списком задач</translation>
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation type="unfinished"></translation>
+        <translation>Вставить; каждая вставленная строка добавляет пункт</translation>
     </message>
     <message>
         <source>Show these keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать эти клавиши</translation>
     </message>
     <message>
         <source>New item</source>
-        <translation type="unfinished"></translation>
+        <translation>Новый пункт</translation>
     </message>
     <message>
         <source>Enter a new item:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите новый пункт:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Добавить</translation>
     </message>
     <message>
         <source>Confirm Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение удаления</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить этот пункт?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите удалить все пункты?</translation>
     </message>
     <message>
         <source>Deleted %1.</source>
         <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалено: %1.</translation>
     </message>
     <message>
         <source>No Mail Program</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет почтовой программы</translation>
     </message>
     <message>
         <source>The list could not be handed to a mail program.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось передать список почтовой программе.</translation>
     </message>
     <message>
         <source>Save as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как %1</translation>
     </message>
     <message>
         <source>Enter a filename:</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите имя файла:</translation>
     </message>
     <message>
         <source>Not Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не сохранено как %1</translation>
     </message>
     <message>
         <source>The checklist could not be saved as %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить список как %1.
+
+%2</translation>
     </message>
     <message>
         <source>Saved as %1</source>
         <extracomment>Window title; %1 is a file format, PDF or JPG</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сохранено как %1</translation>
     </message>
     <message>
         <source>Checklist has been saved as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список сохранён как %1.</translation>
     </message>
     <message>
         <source>Not Printed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не напечатано</translation>
     </message>
     <message>
         <source>The checklist could not be printed.
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось напечатать список.
+
+%1</translation>
     </message>
     <message>
         <source>Open List</source>
         <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Открыть список</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки (*.json);;Все файлы (*)</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть</translation>
     </message>
     <message numerus="yes">
         <source>Unchecked %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Снята отметка с %Ln пункта.</numerusform>
+            <numerusform>Снята отметка с %Ln пунктов.</numerusform>
+            <numerusform>Снята отметка с %Ln пунктов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Deleted %Ln checked item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Удалён %Ln отмеченный пункт.</numerusform>
+            <numerusform>Удалено %Ln отмеченных пункта.</numerusform>
+            <numerusform>Удалено %Ln отмеченных пунктов.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Added %Ln item(s).</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавлен %Ln пункт.</numerusform>
+            <numerusform>Добавлено %Ln пункта.</numerusform>
+            <numerusform>Добавлено %Ln пунктов.</numerusform>
         </translation>
     </message>
     <message>
         <source>Find</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти</translation>
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Скрыт %Ln отмеченный пункт</numerusform>
+            <numerusform>Скрыто %Ln отмеченных пункта</numerusform>
+            <numerusform>Скрыто %Ln отмеченных пунктов</numerusform>
         </translation>
     </message>
     <message>
         <source>No matches</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет совпадений</translation>
     </message>
     <message numerus="yes">
         <source>%Ln match(es)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln совпадение</numerusform>
+            <numerusform>%Ln совпадения</numerusform>
+            <numerusform>%Ln совпадений</numerusform>
         </translation>
     </message>
     <message>
         <source>Suggestions</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказки</translation>
     </message>
     <message>
         <source>Sync with Server…</source>
         <extracomment>Menu entry that opens the Sync with Server window</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация с сервером…</translation>
     </message>
     <message>
         <source>Sync Now</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать сейчас</translation>
     </message>
     <message>
         <source>Stop Syncing</source>
-        <translation type="unfinished"></translation>
+        <translation>Остановить синхронизацию</translation>
     </message>
     <message>
         <source>Sync with Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация с сервером</translation>
     </message>
     <message>
         <source>Password of %1 for syncing with “%2”:</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль пользователя %1 для синхронизации с «%2»:</translation>
     </message>
     <message>
         <source>Not synced: Sync with Server… to enter the password</source>
-        <translation type="unfinished"></translation>
+        <translation>Не синхронизировано: выберите «Синхронизация с сервером…», чтобы ввести пароль</translation>
     </message>
     <message>
         <source>There is no keyring to keep the password in, so it will be asked for each time the list opens.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет связки ключей, где можно хранить пароль, поэтому он будет запрашиваться при каждом открытии списка.</translation>
     </message>
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прекратить синхронизацию этого списка с «%1»? И список, и список задач сохранят пункты, которые в них сейчас есть.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistFile</name>
     <message>
         <source>The file is not a JSON object, so no item could be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является объектом JSON, поэтому ни один пункт не удалось прочитать.</translation>
     </message>
     <message>
         <source>The file stops being valid JSON at byte %1; the items after that point could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл перестаёт быть корректным JSON на байте %1; пункты после этого места прочитать не удалось.</translation>
     </message>
     <message>
         <source>The file could not be read whole: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл целиком: %1</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text; it was read as Latin-1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не является текстом UTF-8; он прочитан как Latin-1.</translation>
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation type="unfinished"></translation>
+        <translation>Символов, оказавшихся половиной суррогатной пары: %1; каждый показан как �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт %1 назван не целым числом; он помещён в конец списка.</translation>
     </message>
     <message>
         <source>Item %1 has no text, so it was left out.</source>
-        <translation type="unfinished"></translation>
+        <translation>У пункта %1 нет текста, поэтому он пропущен.</translation>
     </message>
     <message>
         <source>Item %1 has no ticked state; it is shown unticked.</source>
-        <translation type="unfinished"></translation>
+        <translation>У пункта %1 нет состояния отметки; он показан неотмеченным.</translation>
     </message>
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт %1 содержит больше, чем текст и состояние отметки; остальное не сохраняется.</translation>
     </message>
 </context>
 <context>
     <name>ChecklistStore</name>
     <message>
         <source>The list starts empty.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список начинается пустым.</translation>
     </message>
     <message>
         <source>The list is shown as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список показан таким, каким он был.</translation>
     </message>
     <message>
         <source>Checklist Not Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Список не прочитан</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это %2, а не файл списка, поэтому он оставлен как есть.
+
+%3 При следующем изменении %1 будет заменён обычным файлом со списком.</translation>
     </message>
     <message>
         <source>%1 is %L2 MB, more than a checklist file can be, so it was not read.
 
 %3 Before the list is next saved, the file is moved to %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер %1 — %L2 МБ, больше, чем может быть у файла списка, поэтому он не прочитан.
+
+%3 Перед следующим сохранением списка файл будет перемещён в %4.</translation>
     </message>
     <message>
         <source>Checklist Partly Read</source>
-        <translation type="unfinished"></translation>
+        <translation>Список прочитан частично</translation>
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать файл: %1</translation>
     </message>
     <message>
         <source>Part of %1 could not be read:
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Часть %1 не удалось прочитать:
+</translation>
     </message>
     <message numerus="yes">
         <source>
 • … and %Ln more.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>
+• … и ещё %Ln.</numerusform>
+            <numerusform>
+• … и ещё %Ln.</numerusform>
+            <numerusform>
+• … и ещё %Ln.</numerusform>
         </translation>
     </message>
     <message>
         <source>
 
 The items that could be read are shown.</source>
-        <translation type="unfinished"></translation>
+        <translation>
+
+Показаны пункты, которые удалось прочитать.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the original file is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Перед следующим сохранением списка исходный файл будет сохранён как %1.</translation>
     </message>
     <message>
         <source> Before the list is next saved, the file is moved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation> Перед следующим сохранением списка файл будет перемещён в %1.</translation>
     </message>
     <message>
         <source>The copy %1 of the unreadable file could not be written: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось записать копию %1 нечитаемого файла: %2</translation>
     </message>
     <message>
         <source>%1 could not be moved to %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось переместить %1 в %2: %3</translation>
     </message>
     <message>
         <source>The folder that held it, %1, is gone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки, в которой он находился, %1, больше нет.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 — это %2, а не файл списка, поэтому он оставлен как есть. При следующем изменении он будет заменён обычным файлом.</translation>
     </message>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Другие программы продолжали изменять %1 во время сохранения.</translation>
     </message>
 </context>
 <context>
     <name>DavClient</name>
     <message>
         <source>The server refused the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил соединение.</translation>
     </message>
     <message>
         <source>No server of that name was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер с таким именем не найден.</translation>
     </message>
     <message>
         <source>The server did not answer in time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер не ответил вовремя.</translation>
     </message>
     <message>
         <source>The server closed the connection.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер закрыл соединение.</translation>
     </message>
     <message>
         <source>The secure connection to the server failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось установить защищённое соединение с сервером.</translation>
     </message>
     <message>
         <source>The network is not available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сеть недоступна.</translation>
     </message>
     <message>
         <source>Only http and https addresses can be used.</source>
-        <translation type="unfinished"></translation>
+        <translation>Можно использовать только адреса http и https.</translation>
     </message>
     <message>
         <source>The address starts with http://, so the password would travel unprotected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Адрес начинается с http://, поэтому пароль был бы передан без защиты.</translation>
     </message>
     <message>
         <source>The server&apos;s answer was too large.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ответ сервера слишком велик.</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить сертификат сервера.</translation>
     </message>
 </context>
 <context>
     <name>Discovery</name>
     <message>
         <source>The server refused the user name or password (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил имя пользователя или пароль (%1).</translation>
     </message>
     <message>
         <source>The server answered %1 at %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 по адресу %2.</translation>
     </message>
     <message>
         <source>The server keeps no calendars for this user.</source>
-        <translation type="unfinished"></translation>
+        <translation>На сервере нет календарей этого пользователя.</translation>
     </message>
     <message>
         <source>No CalDAV service was found at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Служба CalDAV по адресу %1 не найдена.</translation>
     </message>
 </context>
 <context>
     <name>DocumentWriters</name>
     <message>
         <source>The document could not be started.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось начать документ.</translation>
     </message>
     <message>
         <source>The document could not be finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось завершить документ.</translation>
     </message>
     <message>
         <source>The list needs an image of %L1 x %L2 pixels; a JPEG image can be at most %L3 pixels each way.</source>
-        <translation type="unfinished"></translation>
+        <translation>Для списка нужно изображение %L1 x %L2 пикселей; изображение JPEG может быть не больше %L3 пикселей в каждую сторону.</translation>
     </message>
     <message>
         <source>There is not enough memory for an image of %L1 x %L2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недостаточно памяти для изображения %L1 x %L2 пикселей.</translation>
     </message>
     <message>
         <source>The image could not be encoded.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось закодировать изображение.</translation>
     </message>
 </context>
 <context>
     <name>FileReading</name>
     <message>
         <source>a folder</source>
-        <translation type="unfinished"></translation>
+        <translation>папка</translation>
     </message>
     <message>
         <source>a named pipe</source>
-        <translation type="unfinished"></translation>
+        <translation>именованный канал</translation>
     </message>
     <message>
         <source>a socket</source>
-        <translation type="unfinished"></translation>
+        <translation>сокет</translation>
     </message>
     <message>
         <source>a character device</source>
-        <translation type="unfinished"></translation>
+        <translation>символьное устройство</translation>
     </message>
     <message>
         <source>a block device</source>
-        <translation type="unfinished"></translation>
+        <translation>блочное устройство</translation>
     </message>
     <message>
         <source>not a regular file</source>
-        <translation type="unfinished"></translation>
+        <translation>не обычный файл</translation>
     </message>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ссылка (цель — %1)</translation>
     </message>
 </context>
 <context>
     <name>ItemsFrame</name>
     <message>
         <source>Delete item</source>
-        <translation type="unfinished"></translation>
+        <translation>Удалить пункт</translation>
     </message>
     <message>
         <source>Item text</source>
-        <translation type="unfinished"></translation>
+        <translation>Текст пункта</translation>
     </message>
     <message>
         <source>Edit</source>
         <extracomment>Menu entry: edit the item&apos;s text</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Изменить</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вверх</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить вниз</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>Menu entry: delete the item</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить</translation>
     </message>
 </context>
 <context>
@@ -684,16 +702,16 @@ The items that could be read are shown.</source>
     <message>
         <source>Keys</source>
         <extracomment>Window title: the list of keyboard keys and what each does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиши</translation>
     </message>
     <message>
         <source>Key</source>
         <extracomment>Column headings: a key, and what it does</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Клавиша</translation>
     </message>
     <message>
         <source>Does</source>
-        <translation type="unfinished"></translation>
+        <translation>Действие</translation>
     </message>
 </context>
 <context>
@@ -701,66 +719,66 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>An item&apos;s text quoted in a notice or menu entry; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Add %1</source>
         <extracomment>An undo step; %1 is a quoted item, such as “Milk”</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Добавить %1</translation>
     </message>
     <message numerus="yes">
         <source>Add %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Добавить %Ln пункт</numerusform>
+            <numerusform>Добавить %Ln пункта</numerusform>
+            <numerusform>Добавить %Ln пунктов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%Ln пункт</numerusform>
+            <numerusform>%Ln пункта</numerusform>
+            <numerusform>%Ln пунктов</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
         <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Удалить %1</translation>
     </message>
     <message>
         <source>Tick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отметить %1</translation>
     </message>
     <message>
         <source>Untick %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Снять отметку с %1</translation>
     </message>
     <message numerus="yes">
         <source>Tick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Отметить %Ln пункт</numerusform>
+            <numerusform>Отметить %Ln пункта</numerusform>
+            <numerusform>Отметить %Ln пунктов</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Untick %Ln item(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Снять отметку с %Ln пункта</numerusform>
+            <numerusform>Снять отметку с %Ln пунктов</numerusform>
+            <numerusform>Снять отметку с %Ln пунктов</numerusform>
         </translation>
     </message>
     <message>
         <source>Edit %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Изменить %1</translation>
     </message>
     <message>
         <source>Move %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Переместить %1</translation>
     </message>
 </context>
 <context>
@@ -768,109 +786,109 @@ The items that could be read are shown.</source>
     <message>
         <source>“%1”</source>
         <extracomment>A task list&apos;s or an item&apos;s text quoted in a notice; use the language&apos;s quotation marks</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«%1»</translation>
     </message>
     <message>
         <source>Another window syncs this list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот список синхронизирует другое окно.</translation>
     </message>
     <message>
         <source>Another window syncs this list: stop syncing there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Этот список синхронизирует другое окно: остановите синхронизацию там.</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось прочитать ответ сервера.</translation>
     </message>
     <message>
         <source>The server cut its answer short.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер оборвал свой ответ.</translation>
     </message>
     <message>
         <source>Synced with %1 at %2</source>
         <extracomment>The status line; %1 is the quoted task list, %2 the time of day</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировано с %1 в %2</translation>
     </message>
     <message>
         <source>The server refused the password: Sync with Server… to enter it again</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил пароль: выберите «Синхронизация с сервером…», чтобы ввести его снова</translation>
     </message>
     <message>
         <source>The sync state could not be kept: %1</source>
         <extracomment>%1 says why, in a sentence of its own</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить состояние синхронизации: %1</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация не завершена: %1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: Sync with Server… to check it</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось проверить сертификат сервера: выберите «Синхронизация с сервером…», чтобы проверить его</translation>
     </message>
     <message>
         <source>Offline: no changes wait</source>
-        <translation type="unfinished"></translation>
+        <translation>Не в сети: ожидающих изменений нет</translation>
     </message>
     <message numerus="yes">
         <source>Offline: %Ln change(s) wait(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Не в сети: ожидает %Ln изменение</numerusform>
+            <numerusform>Не в сети: ожидают %Ln изменения</numerusform>
+            <numerusform>Не в сети: ожидают %Ln изменений</numerusform>
         </translation>
     </message>
     <message>
         <source>The task list has moved to %1; link it again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Список задач перемещён в %1; свяжите его снова.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1.</translation>
     </message>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Первая синхронизация с %1: на сервер отправлено %L2, с сервера получено %L3.</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер больше не помнил последнюю синхронизацию с %1, поэтому список и список задач объединены заново; ничего не удалено.</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт %1 изменён и на другом устройстве; сохранены оба текста.</translation>
     </message>
     <message>
         <source>%1 was deleted on one side and edited on the other; it is kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт %1 удалён на одной стороне и изменён на другой; он сохранён.</translation>
     </message>
     <message>
         <source>%1 can&apos;t be changed on the server: its entry there can&apos;t be edited safely.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт %1 нельзя изменить на сервере: его запись там нельзя безопасно изменить.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер отклонил пароль.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 на изменение %2.</translation>
     </message>
     <message>
         <source>The server answered %1 while fetching %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер ответил %1 при получении %2.</translation>
     </message>
 </context>
 <context>
     <name>NoticeBar</name>
     <message>
         <source>Dismiss</source>
-        <translation type="unfinished"></translation>
+        <translation>Закрыть</translation>
     </message>
     <message>
         <source>Notice</source>
-        <translation type="unfinished"></translation>
+        <translation>Уведомление</translation>
     </message>
 </context>
 <context>
@@ -878,102 +896,102 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync with Server</source>
         <extracomment>Window title. &quot;Sync&quot;: keep this list and a task list on a CalDAV server the same</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизация с сервером</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Сервер:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Имя пользователя:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Пароль:</translation>
     </message>
     <message>
         <source>Server</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер</translation>
     </message>
     <message>
         <source>User name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя пользователя</translation>
     </message>
     <message>
         <source>Password</source>
-        <translation type="unfinished"></translation>
+        <translation>Пароль</translation>
     </message>
     <message>
         <source>Find Lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Найти списки задач</translation>
     </message>
     <message>
         <source>Send the password over plain http://, readable by anyone on the way</source>
-        <translation type="unfinished"></translation>
+        <translation>Отправить пароль по открытому http://, где его может прочитать любой по пути</translation>
     </message>
     <message>
         <source>&amp;Task lists:</source>
-        <translation type="unfinished"></translation>
+        <translation>Спис&amp;ки задач:</translation>
     </message>
     <message>
         <source>Task lists</source>
-        <translation type="unfinished"></translation>
+        <translation>Списки задач</translation>
     </message>
     <message>
         <source>Sync</source>
         <extracomment>Button: link the list to the chosen task list and sync it now</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронизировать</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Enter the server&apos;s address, such as https://cloud.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите адрес сервера, например https://cloud.example.org.</translation>
     </message>
     <message>
         <source>Looking for task lists…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск списков задач…</translation>
     </message>
     <message>
         <source>Trust this server&apos;s certificate anyway (SHA-256 %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Всё равно доверять сертификату этого сервера (SHA-256 %1)</translation>
     </message>
     <message>
         <source>%1 Check its fingerprint with the server&apos;s owner before trusting it.</source>
         <extracomment>%1 says why the server&apos;s certificate could not be verified</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 Прежде чем доверять ему, сверьте его отпечаток с владельцем сервера.</translation>
     </message>
     <message>
         <source>New task list “%1”</source>
         <extracomment>An entry among the server&apos;s task lists; %1 is the name the new one gets</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Новый список задач «%1»</translation>
     </message>
     <message>
         <source>The account has no task lists yet; a new one can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>В учётной записи пока нет списков задач; можно создать новый.</translation>
     </message>
     <message>
         <source>Making the task list…</source>
-        <translation type="unfinished"></translation>
+        <translation>Создание списка задач…</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
         <source>A simple checklist, kept in a JSON file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Простой контрольный список, хранящийся в файле JSON.</translation>
     </message>
     <message>
         <source>The list file, made at the first change (default: checklist.json in the current folder).</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл списка, создаваемый при первом изменении (по умолчанию: checklist.json в текущей папке).</translation>
     </message>
     <message>
         <source>[FILE]</source>
         <extracomment>How --help names the optional list file argument</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>[ФАЙЛ]</translation>
     </message>
 </context>
 </TS>
