@@ -1,13 +1,20 @@
 // Both directions: a right-to-left window mirrors its rows, and each item reads in its own
-// direction, whatever the window's.
+// direction on screen and in the exports, whatever the window's.
+#include "export/document_writers.h"
+#include "export/export_lines.h"
 #include "model/text_direction.h"
 #include "support.h"
 
 #include <QCheckBox>
+#include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+
+#include <map>
+#include <tuple>
 
 namespace {
 
@@ -35,6 +42,56 @@ public:
     }
     ~WindowDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 };
+
+// The columns of `image` between `top` and `top + 45` with dark ink.
+QList<bool> inked_columns(const QImage &image, int top)
+{
+    QList<bool> columns(image.width());
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y < top + 45 && !columns[x]; ++y)
+            columns[x] = qGray(image.pixel(x, y)) < 128;
+    return columns;
+}
+
+// How far the ink of `from` is best moved to cover the ink of `to`.
+int best_shift(const QList<bool> &from, const QList<bool> &to)
+{
+    int best = 0, best_overlap = -1;
+    for (int shift = -300; shift <= 300; ++shift) {
+        int overlap = 0;
+        for (qsizetype x = std::max(0, -shift); x < from.size() && x + shift < to.size(); ++x)
+            overlap += from[x] && to[x + shift];
+        if (overlap > best_overlap)
+            std::tie(best, best_overlap) = std::pair(shift, overlap);
+    }
+    return best;
+}
+
+// The lines pdftotext finds on the first page, each with its words from left to right, run
+// together since it takes each right-to-left letter for a word; and where each line ends.
+QList<std::pair<QString, double>> pdf_lines(const QString &pdf)
+{
+    const QString html = run_program(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::map<int, std::map<double, QString>> lines; // by baseline, then by left edge
+    std::map<int, double> ends;
+    for (const auto &match : word.globalMatch(html)) {
+        const int baseline = int(match.captured(3).toDouble());
+        lines[baseline][match.captured(1).toDouble()] = match.captured(4);
+        ends[baseline] = std::max(ends[baseline], match.captured(2).toDouble());
+    }
+    QList<std::pair<QString, double>> found;
+    for (const auto &[baseline, words] : lines) {
+        QString text;
+        for (const auto &[left, word] : words)
+            text += word;
+        found.emplace_back(text, ends[baseline]);
+    }
+    return found;
+}
 
 } // namespace
 
@@ -71,6 +128,9 @@ private Q_SLOTS:
             const Qt::LayoutDirection expected =
                 direction == Qt::LayoutDirectionAuto ? neutral : direction;
             QCOMPARE(text_direction(text, neutral), expected);
+            const WindowDirection window(neutral);
+            for (const bool checked : {false, true})
+                QCOMPARE(line_direction(export_lines({{text, checked}}).first()), expected);
         }
     }
 
@@ -146,6 +206,59 @@ private Q_SLOTS:
         const QRect trash = app.at<QWidget>(0, 2)->geometry();
         QCOMPARE(editor->geometry().left(), trash.right() + 1);
         QCOMPARE(editor->geometry().right(), box.left() - 1);
+    }
+
+    // In the PDF a line read right to left has its mark on the right, where it starts, and ends
+    // at the right margin.
+    void pdf_marks_start_each_line()
+    {
+        const WorkingFolder folder;
+        const QStringList lines =
+            export_lines({{QStringLiteral("Milk"), true}, {hebrew, true}, {arabic, false}});
+        QCOMPARE(write_pdf(QStringLiteral("list.pdf"), lines), QString());
+        const auto found = pdf_lines(QStringLiteral("list.pdf"));
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(found[0].first, QStringLiteral("[X]Milk"));
+        QVERIFY2(found[1].first.endsWith(QStringLiteral("[X]")), qPrintable(found[1].first));
+        QVERIFY2(found[2].first.endsWith(QStringLiteral("[]")), qPrintable(found[2].first));
+        // 10 mm from the edge of a page 595 points wide.
+        for (const int line : {1, 2})
+            QVERIFY2(qAbs(found[line].second - 567) < 1,
+                     qPrintable(QString::number(found[line].second)));
+    }
+
+    // In the JPEG a line read right to left ends 50 pixels from the right edge, and its mark
+    // pushes its text to the left.
+    void jpg_marks_start_each_line_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Latin") << QStringLiteral("Milk and bread") << Qt::LeftToRight;
+        QTest::newRow("Hebrew") << hebrew << Qt::RightToLeft;
+        QTest::newRow("Arabic") << arabic << Qt::RightToLeft;
+    }
+
+    void jpg_marks_start_each_line()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        const WorkingFolder folder;
+        const QString marked = export_lines({{text, true}}).first();
+        QCOMPARE(write_jpg(QStringLiteral("list.jpg"), {marked, text}), QString());
+        const QImage image(QStringLiteral("list.jpg"), "JPG");
+        const QList<bool> marked_ink = inked_columns(image, 50);
+        const QList<bool> text_ink = inked_columns(image, 100);
+        const qsizetype edge =
+            direction == Qt::LeftToRight ? marked_ink.indexOf(true) : marked_ink.lastIndexOf(true);
+        const qsizetype expected_edge = direction == Qt::LeftToRight ? 50 : image.width() - 50;
+        QVERIFY2(qAbs(edge - expected_edge) < 6, qPrintable(QString::number(edge)));
+
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(40);
+        const int mark = QFontMetrics(font).horizontalAdvance(QStringLiteral("[X] "));
+        const int shift = best_shift(text_ink, marked_ink);
+        QVERIFY2(qAbs(shift - (direction == Qt::LeftToRight ? mark : -mark)) < 4,
+                 qPrintable(QString::number(shift)));
     }
 };
 
