@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "checklist/flow_layout.h"
 #include "checklist/notice_bar.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
@@ -11,7 +12,6 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -118,16 +118,19 @@ void ChecklistApp::build_button_bar()
 {
     button_frame = new QWidget(root);
     button_frame->setObjectName(QStringLiteral("button_frame"));
-    auto *bar = new QHBoxLayout(button_frame);
+    // Buttons whose words outgrow the window go on a second line rather than being cut.
+    auto *bar = new FlowLayout(button_frame, 10);
     bar->setContentsMargins(5, 0, 5, 0);
-    bar->setSpacing(10);
 
-    add_button = add_bar_button("add_button", QStringLiteral("Add Item"));
-    email_button = add_bar_button("email_button", QStringLiteral("Email List"));
-    pdf_button = add_bar_button("pdf_button", QStringLiteral("Save as PDF"));
-    jpg_button = add_bar_button("jpg_button", QStringLiteral("Save as JPG"));
-    bar->addStretch(1);
-    delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
+    add_button = make_bar_button("add_button", QStringLiteral("Add Item"));
+    email_button = make_bar_button("email_button", QStringLiteral("Email List"));
+    pdf_button = make_bar_button("pdf_button", QStringLiteral("Save as PDF"));
+    jpg_button = make_bar_button("jpg_button", QStringLiteral("Save as JPG"));
+    delete_all_button = make_bar_button("delete_all_button", QStringLiteral("Delete All"));
+    for (QPushButton *button : {add_button, email_button, pdf_button, jpg_button})
+        bar->addWidget(button);
+    // Apart from the others, so that it is not pressed by mistake for one of them.
+    bar->add_apart(delete_all_button);
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
     connect(email_button, &QPushButton::clicked, this, &ChecklistApp::email_list);
@@ -136,11 +139,10 @@ void ChecklistApp::build_button_bar()
     connect(delete_all_button, &QPushButton::clicked, this, &ChecklistApp::delete_all_items);
 }
 
-QPushButton *ChecklistApp::add_bar_button(const char *name, const QString &text)
+QPushButton *ChecklistApp::make_bar_button(const char *name, const QString &text)
 {
     auto *button = new QPushButton(text, button_frame);
     button->setObjectName(QLatin1StringView(name));
-    button_frame->layout()->addWidget(button);
     return button;
 }
 
