@@ -119,18 +119,16 @@ void ChecklistApp::build_button_bar()
     button_frame = new QWidget(root);
     button_frame->setObjectName(QStringLiteral("button_frame"));
     // Buttons whose words outgrow the window go on a second line rather than being cut.
-    auto *bar = new FlowLayout(button_frame, 10);
+    auto *bar = new FlowLayout(button_frame);
     bar->setContentsMargins(5, 0, 5, 0);
+    bar->setSpacing(10);
 
-    add_button = make_bar_button("add_button", QStringLiteral("Add Item"));
-    email_button = make_bar_button("email_button", QStringLiteral("Email List"));
-    pdf_button = make_bar_button("pdf_button", QStringLiteral("Save as PDF"));
-    jpg_button = make_bar_button("jpg_button", QStringLiteral("Save as JPG"));
-    delete_all_button = make_bar_button("delete_all_button", QStringLiteral("Delete All"));
-    for (QPushButton *button : {add_button, email_button, pdf_button, jpg_button})
-        bar->addWidget(button);
-    // Apart from the others, so that it is not pressed by mistake for one of them.
-    bar->add_apart(delete_all_button);
+    add_button = add_bar_button("add_button", QStringLiteral("Add Item"));
+    email_button = add_bar_button("email_button", QStringLiteral("Email List"));
+    pdf_button = add_bar_button("pdf_button", QStringLiteral("Save as PDF"));
+    jpg_button = add_bar_button("jpg_button", QStringLiteral("Save as JPG"));
+    bar->add_stretch();
+    delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
     connect(email_button, &QPushButton::clicked, this, &ChecklistApp::email_list);
@@ -139,10 +137,11 @@ void ChecklistApp::build_button_bar()
     connect(delete_all_button, &QPushButton::clicked, this, &ChecklistApp::delete_all_items);
 }
 
-QPushButton *ChecklistApp::make_bar_button(const char *name, const QString &text)
+QPushButton *ChecklistApp::add_bar_button(const char *name, const QString &text)
 {
     auto *button = new QPushButton(text, button_frame);
     button->setObjectName(QLatin1StringView(name));
+    button_frame->layout()->addWidget(button);
     return button;
 }
 

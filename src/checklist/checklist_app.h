@@ -91,7 +91,7 @@ private:
     bool take_suggestion(QEvent *event);
     void clear_find();
     bool take_list(QLineEdit *field, const QString &text);
-    QPushButton *make_bar_button(const char *name, const QString &text);
+    QPushButton *add_bar_button(const char *name, const QString &text);
     void open_add_item_dialog();
     std::vector<ListItem> list_items() const;
     void export_list(const QString &kind, const QString &suffix,

@@ -7,10 +7,9 @@
 #include <utility>
 #include <vector>
 
-FlowLayout::FlowLayout(QWidget *parent, int spacing)
+FlowLayout::FlowLayout(QWidget *parent)
     : QLayout(parent)
 {
-    setSpacing(spacing);
 }
 
 FlowLayout::~FlowLayout()
@@ -18,11 +17,9 @@ FlowLayout::~FlowLayout()
     qDeleteAll(items);
 }
 
-void FlowLayout::add_apart(QWidget *widget)
+void FlowLayout::add_stretch()
 {
-    if (first_apart < 0)
-        first_apart = items.size();
-    addWidget(widget);
+    first_apart = items.size();
 }
 
 void FlowLayout::addItem(QLayoutItem *item)

@@ -4,13 +4,14 @@
 #include <QList>
 
 // Lays widgets out as words on a page: side by side while they fit, the rest on lines below, from
-// the side the window's direction starts on. Widgets added apart keep to the far end of their line.
+// the side the window's direction starts on.
 class FlowLayout : public QLayout {
 public:
-    FlowLayout(QWidget *parent, int spacing);
+    explicit FlowLayout(QWidget *parent);
     ~FlowLayout() override;
 
-    void add_apart(QWidget *widget);
+    // As a box layout's stretch: the widgets added after it keep to the far end of their line.
+    void add_stretch();
 
     void addItem(QLayoutItem *item) override;
     int count() const override;
