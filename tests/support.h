@@ -1,8 +1,11 @@
 #pragma once
 
+#include "checklist/languages.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -11,6 +14,14 @@
 #include <QWidget>
 
 #include <functional>
+
+// The tests read the program's English texts, plural forms included, whatever the language of
+// the desktop they run on.
+inline void english_texts()
+{
+    follow_language(QLocale::c());
+}
+Q_COREAPP_STARTUP_FUNCTION(english_texts)
 
 // Every test runs in a fresh working folder, where the program keeps its checklist file.
 class WorkingFolder {

@@ -18,53 +18,52 @@ void ChecklistApp::build_actions()
     // A step taken or undone makes the last deletion's Undo button mean something else.
     connect(history, &QUndoStack::indexChanged, notice_bar, &NoticeBar::withdraw_brief);
 
-    undo_action = add_action(QStringLiteral("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
+    undo_action = add_action(tr("Undo"), QKeySequence::keyBindings(QKeySequence::Undo));
     QList<QKeySequence> redo_keys = QKeySequence::keyBindings(QKeySequence::Redo);
     if (!redo_keys.contains(QKeySequence(Qt::CTRL | Qt::Key_Y)))
         redo_keys << QKeySequence(Qt::CTRL | Qt::Key_Y);
-    redo_action = add_action(QStringLiteral("Redo"), redo_keys);
+    redo_action = add_action(tr("Redo"), redo_keys);
     connect(undo_action, &QAction::triggered, this, &ChecklistApp::undo);
     connect(redo_action, &QAction::triggered, this, &ChecklistApp::redo);
-    const auto follow = [](QAction *action, const QString &verb) {
-        return [action, verb](const QString &step) {
-            action->setText(step.isEmpty() ? verb : verb + u' ' + step);
+    const auto follow = [](QAction *action, const QString &verb, const QString &verb_step) {
+        return [action, verb, verb_step](const QString &step) {
+            action->setText(step.isEmpty() ? verb : verb_step.arg(step));
         };
     };
     connect(history, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
     connect(history, &QUndoStack::undoTextChanged, this,
-            follow(undo_action, QStringLiteral("Undo")));
+            //: Menu entry; %1 is the step, such as Add “Milk”
+            follow(undo_action, tr("Undo"), tr("Undo %1")));
     connect(history, &QUndoStack::redoTextChanged, this,
-            follow(redo_action, QStringLiteral("Redo")));
+            //: Menu entry; %1 is the step, such as Add “Milk”
+            follow(redo_action, tr("Redo"), tr("Redo %1")));
     undo_action->setEnabled(false);
     redo_action->setEnabled(false);
 
-    uncheck_all_action = add_action(QStringLiteral("Uncheck All"), {});
+    uncheck_all_action = add_action(tr("Uncheck All"), {});
     connect(uncheck_all_action, &QAction::triggered, this, &ChecklistApp::uncheck_all);
-    delete_checked_action = add_action(QStringLiteral("Delete Checked"), {});
+    delete_checked_action = add_action(tr("Delete Checked"), {});
     connect(delete_checked_action, &QAction::triggered, this, &ChecklistApp::delete_checked);
     connect(items_frame, &ItemsFrame::menu_opening, this, &ChecklistApp::update_list_actions);
-    hide_checked_action =
-        add_action(QStringLiteral("Hide Checked"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
+    hide_checked_action = add_action(tr("Hide Checked"), {QKeySequence(Qt::CTRL | Qt::Key_H)});
     hide_checked_action->setCheckable(true);
     connect(hide_checked_action, &QAction::toggled, this, [this](bool hide) {
         items_frame->set_hide_checked(hide);
         memory->set_hide_checked(hide);
     });
     hide_checked_action->setChecked(memory->hide_checked());
-    find_action =
-        add_action(QStringLiteral("Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find));
+    find_action = add_action(tr("Find\u2026"), QKeySequence::keyBindings(QKeySequence::Find));
     connect(find_action, &QAction::triggered, this, &ChecklistApp::open_find);
-    forget_suggestions_action = add_action(QStringLiteral("Forget Suggestions"), {});
+    forget_suggestions_action = add_action(tr("Forget Suggestions"), {});
     connect(forget_suggestions_action, &QAction::triggered, this,
             &ChecklistApp::forget_suggestions);
-    copy_list_action = add_action(QStringLiteral("Copy List"), {});
+    copy_list_action = add_action(tr("Copy List"), {});
     connect(copy_list_action, &QAction::triggered, this, &ChecklistApp::copy_list);
-    print_action =
-        add_action(QStringLiteral("Print\u2026"), QKeySequence::keyBindings(QKeySequence::Print));
+    print_action = add_action(tr("Print\u2026"), QKeySequence::keyBindings(QKeySequence::Print));
     connect(print_action, &QAction::triggered, this, &ChecklistApp::print_list);
-    open_list_action = add_action(QStringLiteral("Open List\u2026"),
-                                  QKeySequence::keyBindings(QKeySequence::Open));
+    open_list_action =
+        add_action(tr("Open List\u2026"), QKeySequence::keyBindings(QKeySequence::Open));
     connect(open_list_action, &QAction::triggered, this, &ChecklistApp::open_list);
     items_frame->set_list_actions({undo_action, redo_action, nullptr, uncheck_all_action,
                                    delete_checked_action, hide_checked_action, nullptr, find_action,
@@ -74,7 +73,7 @@ void ChecklistApp::build_actions()
 
     // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
     to_entry_action =
-        add_action(QStringLiteral("Go to the new-item field"),
+        add_action(tr("Go to the new-item field"),
                    {QKeySequence(QKeySequence::New), QKeySequence(Qt::CTRL | Qt::Key_L)});
     connect(to_entry_action, &QAction::triggered, this, [this] {
         click_entry->setFocus(Qt::ShortcutFocusReason);
@@ -82,7 +81,8 @@ void ChecklistApp::build_actions()
     });
     QList<QKeySequence> help_keys = QKeySequence::keyBindings(QKeySequence::HelpContents);
     help_keys << QKeySequence(Qt::CTRL | Qt::Key_Question);
-    keys_action = add_action(QStringLiteral("Keys"), help_keys);
+    //: Menu entry and window title: the list of keyboard keys and what each does
+    keys_action = add_action(tr("Keys"), help_keys);
     connect(keys_action, &QAction::triggered, this, &ChecklistApp::show_keys);
     click_entry->installEventFilter(this);
 }
@@ -120,15 +120,15 @@ void ChecklistApp::step_through_history(bool back)
     items_frame->list_replaced();
     save_items();
     notice_bar->flash(
-        (back ? QStringLiteral("Undone: %1.") : QStringLiteral("Done again: %1.")).arg(step),
-        back ? QStringLiteral("Redo") : QStringLiteral("Undo"),
-        [this, back] { step_through_history(!back); });
+        //: Notice; %1 is the step, such as Add “Milk”
+        (back ? tr("Undone: %1.") : tr("Done again: %1.")).arg(step),
+        back ? tr("Redo") : tr("Undo"), [this, back] { step_through_history(!back); });
 }
 
 // Says what a step just did, and offers to take it back.
 void ChecklistApp::tell_done(const QString &text)
 {
-    notice_bar->flash(text, QStringLiteral("Undo"), [this] { undo(); });
+    notice_bar->flash(text, tr("Undo"), [this] { undo(); });
 }
 
 void ChecklistApp::show_keys()
@@ -146,34 +146,29 @@ void ChecklistApp::show_keys()
         root,
         {
             {native({QKeySequence(Qt::Key_Return)}),
-             QStringLiteral("Add the item typed in the new-item field; keep an edited text")},
-            {native({QKeySequence(Qt::Key_Escape)}),
-             QStringLiteral("Leave an edited text as it was")},
-            {keys(to_entry_action->shortcuts()), QStringLiteral("Go to the new-item field")},
+             tr("Add the item typed in the new-item field; keep an edited text")},
+            {native({QKeySequence(Qt::Key_Escape)}), tr("Leave an edited text as it was")},
+            {keys(to_entry_action->shortcuts()), tr("Go to the new-item field")},
             {native({QKeySequence(Qt::Key_Tab), QKeySequence(Qt::SHIFT | Qt::Key_Tab)}),
-             QStringLiteral("Go to the next or the previous control")},
-            {native({QKeySequence(Qt::Key_Space)}), QStringLiteral("Tick or untick the item")},
-            {native({QKeySequence(Qt::Key_F2)}),
-             QStringLiteral("Edit the item's text (or double-click it)")},
+             tr("Go to the next or the previous control")},
+            {native({QKeySequence(Qt::Key_Space)}), tr("Tick or untick the item")},
+            {native({QKeySequence(Qt::Key_F2)}), tr("Edit the item's text (or double-click it)")},
             {native({QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down)}),
-             QStringLiteral("Move the item up or down (also by dragging its text)")},
-            {keys(QKeySequence::keyBindings(QKeySequence::Delete)),
-             QStringLiteral("Delete the item")},
+             tr("Move the item up or down (also by dragging its text)")},
+            {keys(QKeySequence::keyBindings(QKeySequence::Delete)), tr("Delete the item")},
             {native({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
-             QStringLiteral("Open the item's menu")},
-            {keys(undo_action->shortcuts()), QStringLiteral("Undo the last change")},
-            {keys(redo_action->shortcuts()), QStringLiteral("Do it again")},
-            {keys(print_action->shortcuts()), QStringLiteral("Print the list")},
-            {keys(find_action->shortcuts()),
-             QStringLiteral("Find items; Escape clears, then closes")},
-            {keys(hide_checked_action->shortcuts()),
-             QStringLiteral("Hide checked items, or show them again")},
-            {keys(open_list_action->shortcuts()),
-             QStringLiteral("Open another list file in a new window")},
+             tr("Open the item's menu")},
+            {keys(undo_action->shortcuts()), tr("Undo the last change")},
+            {keys(redo_action->shortcuts()), tr("Do it again")},
+            {keys(print_action->shortcuts()), tr("Print the list")},
+            {keys(find_action->shortcuts()), tr("Find items; Escape clears, then closes")},
+            {keys(hide_checked_action->shortcuts()), tr("Hide checked items, or show them again")},
+            {keys(open_list_action->shortcuts()), tr("Open another list file in a new window")},
             {native({QKeySequence(Qt::Key_F5)}),
-             QStringLiteral("Sync with the task list now, once linked")},
+             //: "task list": the list on the CalDAV server that this list is linked to
+             tr("Sync with the task list now, once linked")},
             {keys(QKeySequence::keyBindings(QKeySequence::Paste)),
-             QStringLiteral("Paste; each line pasted adds an item")},
-            {keys(keys_action->shortcuts()), QStringLiteral("Show these keys")},
+             tr("Paste; each line pasted adds an item")},
+            {keys(keys_action->shortcuts()), tr("Show these keys")},
         });
 }

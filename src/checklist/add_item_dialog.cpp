@@ -11,13 +11,13 @@ void ChecklistApp::open_add_item_dialog()
     popup->hide();
     popup->setObjectName(QStringLiteral("add_item_dialog"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
-    popup->setWindowTitle(QStringLiteral("Add Item"));
+    popup->setWindowTitle(tr("Add Item"));
 
     auto *layout = new QVBoxLayout(popup);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    auto *label = new QLabel(QStringLiteral("Enter a new item:"), popup);
+    auto *label = new QLabel(tr("Enter a new item:"), popup);
     label->setContentsMargins(10, 10, 10, 10);
     layout->addWidget(label, 0, Qt::AlignHCenter);
 
@@ -31,7 +31,7 @@ void ChecklistApp::open_add_item_dialog()
     layout->addSpacing(10);
     entry->setFocus();
 
-    auto *add = new QPushButton(QStringLiteral("Add"), popup);
+    auto *add = new QPushButton(tr("Add"), popup);
     add->setObjectName(QStringLiteral("add_confirm_button"));
     layout->addSpacing(10);
     layout->addWidget(add, 0, Qt::AlignHCenter);

@@ -13,7 +13,7 @@ void ChecklistApp::add_click_entry()
 {
     click_entry = new QLineEdit(items_frame);
     click_entry->setObjectName(QStringLiteral("click_entry"));
-    click_entry->setAccessibleName(QStringLiteral("New item"));
+    click_entry->setAccessibleName(tr("New item"));
     items_frame->set_entry(click_entry);
     update_click_entry_position();
     connect(click_entry, &QLineEdit::returnPressed, this, &ChecklistApp::add_item);

@@ -60,7 +60,9 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     const QFileInfo file_info(file);
     root->setWindowTitle(file_info.fileName() == u"checklist.json"
                              ? QStringLiteral("Checklist")
-                             : file_info.fileName() + QStringLiteral(" \u2014 Checklist"));
+                             //: Window title: the list file's name, then the program's name,
+                             //: which stays "Checklist" in every language
+                             : tr("%1 \u2014 Checklist").arg(file_info.fileName()));
     root->setWindowIcon(QIcon(QStringLiteral(":/icons/" CHECKLIST_APP_ID ".svg")));
     center_window(600, 500);
     // Application-wide too, because the style sheet stops the window's font at the scroll area.
@@ -88,7 +90,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     list_margins->addWidget(hidden_note);
     sync_status = new QLabel(root);
     sync_status->setObjectName(QStringLiteral("sync_status"));
-    sync_status->setAccessibleName(QStringLiteral("Sync status"));
+    sync_status->setAccessibleName(tr("Sync status"));
     sync_status->setWordWrap(true);
     sync_status->hide();
     list_margins->addWidget(sync_status);
@@ -104,9 +106,9 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     add_click_entry();
     load_items();
     if (!file_info.absoluteDir().exists())
-        show_later(QStringLiteral("Folder Not Found"),
-                   QStringLiteral("The folder %1 does not exist, so the list can't be kept there. "
-                                  "Changes are shown, and saved once the folder is there.")
+        show_later(tr("Folder Not Found"),
+                   tr("The folder %1 does not exist, so the list can't be kept there. "
+                      "Changes are shown, and saved once the folder is there.")
                        .arg(QDir::toNativeSeparators(file_info.absolutePath())));
 
     build_sync();
@@ -123,12 +125,12 @@ void ChecklistApp::build_button_bar()
     bar->setContentsMargins(5, 0, 5, 0);
     bar->setSpacing(10);
 
-    add_button = add_bar_button("add_button", QStringLiteral("Add Item"));
-    email_button = add_bar_button("email_button", QStringLiteral("Email List"));
-    pdf_button = add_bar_button("pdf_button", QStringLiteral("Save as PDF"));
-    jpg_button = add_bar_button("jpg_button", QStringLiteral("Save as JPG"));
+    add_button = add_bar_button("add_button", tr("Add Item"));
+    email_button = add_bar_button("email_button", tr("Email List"));
+    pdf_button = add_bar_button("pdf_button", tr("Save as PDF"));
+    jpg_button = add_bar_button("jpg_button", tr("Save as JPG"));
     bar->add_stretch();
-    delete_all_button = add_bar_button("delete_all_button", QStringLiteral("Delete All"));
+    delete_all_button = add_bar_button("delete_all_button", tr("Delete All"));
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);
     connect(email_button, &QPushButton::clicked, this, &ChecklistApp::email_list);

@@ -3,6 +3,7 @@
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QUndoStack>
 
@@ -10,15 +11,16 @@ namespace {
 
 bool confirm_deletion(QWidget *parent, const QString &question)
 {
-    return QMessageBox::question(parent, QStringLiteral("Confirm Deletion"), question) ==
-           QMessageBox::Yes;
+    return QMessageBox::question(parent,
+                                 QCoreApplication::translate("ChecklistApp", "Confirm Deletion"),
+                                 question) == QMessageBox::Yes;
 }
 
 } // namespace
 
 void ChecklistApp::delete_item(std::uint64_t id)
 {
-    if (!confirm_deletion(root, QStringLiteral("Are you sure you want to delete this item?")))
+    if (!confirm_deletion(root, tr("Are you sure you want to delete this item?")))
         return;
     auto *step = new RemoveItemsCommand(checklist, {id});
     const QString what = step->what();
@@ -32,7 +34,7 @@ void ChecklistApp::delete_all_items()
 {
     // What the user sees now; an item another writer adds while the question is open stays.
     std::vector<std::uint64_t> seen = checklist.ids();
-    if (confirm_deletion(root, QStringLiteral("Are you sure you want to delete all items?"))) {
+    if (confirm_deletion(root, tr("Are you sure you want to delete all items?"))) {
         auto *step = new RemoveItemsCommand(checklist, std::move(seen));
         const QString what = step->what();
         history->push(step);
@@ -45,5 +47,6 @@ void ChecklistApp::delete_all_items()
 void ChecklistApp::tell_deleted(const QString &what)
 {
     if (!what.isEmpty())
-        tell_done(QStringLiteral("Deleted %1.").arg(what));
+        //: Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items
+        tell_done(tr("Deleted %1.").arg(what));
 }

@@ -26,8 +26,8 @@ void ChecklistApp::email_list()
     // Strict parsing hands the link on with exactly the bytes it was built with.
     const QUrl link = QUrl::fromEncoded(mail_link(list_items()), QUrl::StrictMode);
     if (!QDesktopServices::openUrl(link))
-        QMessageBox::warning(root, QStringLiteral("No Mail Program"),
-                             QStringLiteral("The list could not be handed to a mail program."));
+        QMessageBox::warning(root, tr("No Mail Program"),
+                             tr("The list could not be handed to a mail program."));
 }
 
 void ChecklistApp::save_as_pdf()
@@ -44,22 +44,25 @@ void ChecklistApp::export_list(const QString &kind, const QString &suffix,
                                QString (*write)(const QString &, const QStringList &))
 {
     bool confirmed = false;
-    const QString answer = QInputDialog::getText(root, QStringLiteral("Save as ") + kind,
-                                                 QStringLiteral("Enter a filename:"),
-                                                 QLineEdit::Normal, QString(), &confirmed);
+    //: Window title; %1 is a file format, PDF or JPG
+    const QString answer =
+        QInputDialog::getText(root, tr("Save as %1").arg(kind), tr("Enter a filename:"),
+                              QLineEdit::Normal, QString(), &confirmed);
     if (!confirmed || answer.isEmpty())
         return;
 
     const QString name = with_suffix(answer, suffix);
     const QString failure = write(name, export_lines(list_items()));
     if (!failure.isEmpty()) {
+        //: Window title; %1 is a file format, PDF or JPG
         QMessageBox::warning(
-            root, QStringLiteral("Not Saved as ") + kind,
-            QStringLiteral("The checklist could not be saved as %1.\n\n%2").arg(name, failure));
+            root, tr("Not Saved as %1").arg(kind),
+            tr("The checklist could not be saved as %1.\n\n%2").arg(name, failure));
         return;
     }
-    QMessageBox::information(root, QStringLiteral("Saved as ") + kind,
-                             QStringLiteral("Checklist has been saved as ") + name + u'.');
+    //: Window title; %1 is a file format, PDF or JPG
+    QMessageBox::information(root, tr("Saved as %1").arg(kind),
+                             tr("Checklist has been saved as %1.").arg(name));
 }
 
 // The export lines as plain text, for pasting into a message or a note.
@@ -78,7 +81,6 @@ void ChecklistApp::print_list()
         return;
     if (const QString failure = paint_pages(printer, export_lines(list_items()));
         !failure.isEmpty())
-        QMessageBox::warning(
-            root, QStringLiteral("Not Printed"),
-            QStringLiteral("The checklist could not be printed.\n\n%1").arg(failure));
+        QMessageBox::warning(root, tr("Not Printed"),
+                             tr("The checklist could not be printed.\n\n%1").arg(failure));
 }

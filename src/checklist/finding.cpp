@@ -13,8 +13,8 @@ void ChecklistApp::build_find_bar()
     layout->setContentsMargins(20, 0, 20, 0);
     find_field = new QLineEdit(find_bar);
     find_field->setObjectName(QStringLiteral("find_field"));
-    find_field->setAccessibleName(QStringLiteral("Find"));
-    find_field->setPlaceholderText(QStringLiteral("Find"));
+    find_field->setAccessibleName(tr("Find"));
+    find_field->setPlaceholderText(tr("Find"));
     find_field->setClearButtonEnabled(true);
     find_field->installEventFilter(this);
     find_matches = new QLabel(find_bar);
@@ -50,12 +50,10 @@ void ChecklistApp::clear_find()
 void ChecklistApp::tell_what_is_hidden()
 {
     const int hidden = items_frame->hidden_checked();
-    hidden_note->setText(hidden == 1 ? QStringLiteral("1 checked item hidden")
-                                     : QStringLiteral("%1 checked items hidden").arg(hidden));
+    hidden_note->setText(tr("%Ln checked item(s) hidden", nullptr, hidden));
     hidden_note->setVisible(hidden > 0);
     const int matches = items_frame->matches();
     find_matches->setText(!items_frame->filtering() ? QString()
-                          : matches == 0            ? QStringLiteral("No matches")
-                          : matches == 1            ? QStringLiteral("1 match")
-                                                    : QStringLiteral("%1 matches").arg(matches));
+                          : matches == 0            ? tr("No matches")
+                                                    : tr("%Ln match(es)", nullptr, matches));
 }

@@ -1,5 +1,6 @@
 #include "checklist/keys_window.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -10,11 +11,14 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
 {
     QDialog window(parent);
     window.setObjectName(QStringLiteral("keys_window"));
-    window.setWindowTitle(QStringLiteral("Keys"));
+    //: Window title: the list of keyboard keys and what each does
+    window.setWindowTitle(QCoreApplication::translate("KeysWindow", "Keys"));
     auto *table = new QTreeWidget(&window);
     table->setObjectName(QStringLiteral("keys_table"));
-    table->setAccessibleName(QStringLiteral("Keys"));
-    table->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Does")});
+    table->setAccessibleName(QCoreApplication::translate("KeysWindow", "Keys"));
+    //: Column headings: a key, and what it does
+    table->setHeaderLabels({QCoreApplication::translate("KeysWindow", "Key"),
+                            QCoreApplication::translate("KeysWindow", "Does")});
     table->setRootIsDecorated(false);
     table->setWordWrap(true);
     table->header()->setStretchLastSection(true);

@@ -1,7 +1,9 @@
 #include "checklist/checklist_app.h"
+#include "checklist/languages.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QLocale>
 #include <QPointer>
 #include <QWidget>
 
@@ -11,16 +13,19 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Checklist"));
     QApplication::setApplicationVersion(QStringLiteral(CHECKLIST_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
+    follow_language(QLocale::system());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A simple checklist, kept in a JSON file."));
+    parser.setApplicationDescription(
+        QCoreApplication::translate("main", "A simple checklist, kept in a JSON file."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(
         QStringLiteral("file"),
-        QStringLiteral("The list file, made at the first change (default: checklist.json in the "
-                       "current folder)."),
-        QStringLiteral("[FILE]"));
+        QCoreApplication::translate("main", "The list file, made at the first change (default: "
+                                            "checklist.json in the current folder)."),
+        //: How --help names the optional list file argument
+        QCoreApplication::translate("main", "[FILE]"));
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 

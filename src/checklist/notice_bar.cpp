@@ -10,11 +10,11 @@ NoticeBar::NoticeBar(QWidget *parent)
     : QFrame(parent)
     , label(new QLabel(this))
     , action_button(new QPushButton(this))
-    , dismiss_button(new QPushButton(QStringLiteral("Dismiss"), this))
+    , dismiss_button(new QPushButton(tr("Dismiss"), this))
     , brief_time(new QTimer(this))
 {
     setObjectName(QStringLiteral("notice_bar"));
-    setAccessibleName(QStringLiteral("Notice"));
+    setAccessibleName(tr("Notice"));
     label->setObjectName(QStringLiteral("notice_text"));
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

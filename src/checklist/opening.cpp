@@ -21,12 +21,13 @@ void open_list_window(const QString &file, const QWidget *opener)
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()
 {
-    QFileDialog dialog(root, QStringLiteral("Open List"), QDir::currentPath(),
-                       QStringLiteral("Lists (*.json);;All files (*)"));
+    //: The file dialog's filter: keep "(*.json)" and "(*)" as they are
+    QFileDialog dialog(root, tr("Open List"), QDir::currentPath(),
+                       tr("Lists (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("open_list_dialog"));
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    dialog.setLabelText(QFileDialog::Accept, tr("Open"));
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
         open_list_window(dialog.selectedFiles().constFirst(), root);
 }

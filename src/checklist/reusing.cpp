@@ -19,12 +19,6 @@ std::vector<std::uint64_t> checked_ids(const Checklist &list)
     return ids;
 }
 
-QString items_count(std::size_t count, const char *kind)
-{
-    return count == 1 ? QStringLiteral("1 %1item").arg(QLatin1StringView(kind))
-                      : QStringLiteral("%1 %2items").arg(count).arg(QLatin1StringView(kind));
-}
-
 } // namespace
 
 void ChecklistApp::uncheck_all()
@@ -36,7 +30,7 @@ void ChecklistApp::uncheck_all()
     history->push(new SetCheckedItemsCommand(checklist, std::move(ids), false));
     items_frame->list_replaced();
     save_items();
-    tell_done(QStringLiteral("Unchecked %1.").arg(items_count(count, "")));
+    tell_done(tr("Unchecked %Ln item(s).", nullptr, int(count)));
 }
 
 void ChecklistApp::delete_checked()
@@ -48,7 +42,7 @@ void ChecklistApp::delete_checked()
     history->push(new RemoveItemsCommand(checklist, std::move(ids)));
     refresh_items();
     save_items();
-    tell_done(QStringLiteral("Deleted %1.").arg(items_count(count, "checked ")));
+    tell_done(tr("Deleted %Ln checked item(s).", nullptr, int(count)));
 }
 
 // Text of several lines is a list: one item a line, added as one step.
@@ -67,7 +61,7 @@ void ChecklistApp::add_pasted(const QString &text)
     items_frame->rows_changed(int(checklist.items().size() - count));
     save_items();
     memory->remember(texts);
-    tell_done(QStringLiteral("Added %1.").arg(items_count(count, "")));
+    tell_done(tr("Added %Ln item(s).", nullptr, int(count)));
 }
 
 // Lines in a field for a new item came from a paste or a drop: they are a list, added one item a

@@ -17,10 +17,10 @@ void ChecklistApp::store_items()
 {
     const QString failure = store->save();
     if (!failure.isEmpty())
-        QMessageBox::warning(root, QStringLiteral("Checklist Not Saved"),
-                             QStringLiteral("The checklist could not be saved to %1.\n\n%2\n\n"
-                                            "The change is shown but not kept; the next change "
-                                            "will try to save again.")
+        QMessageBox::warning(root, tr("Checklist Not Saved"),
+                             tr("The checklist could not be saved to %1.\n\n%2\n\n"
+                                "The change is shown but not kept; the next change will try to "
+                                "save again.")
                                  .arg(store->file_name(), failure));
 }
 
@@ -40,29 +40,27 @@ void ChecklistApp::show_later(const QString &title, const QString &text)
 
 void ChecklistApp::offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks)
 {
-    const auto count = [](std::size_t n, const char *one, const char *more) {
-        return n == 1 ? QString::fromLatin1(one) : QString::fromLatin1(more).arg(n);
-    };
-    QString gap;
-    if (items)
-        gap = count(items, "1 item that this list lacks", "%1 items that this list lacks");
-    if (items && ticks)
-        gap += QStringLiteral(", and ticks ");
-    if (ticks)
-        gap += count(ticks, "1 item that this list leaves unticked",
-                     "%1 items that this list leaves unticked");
+    //: Part of a notice on a conflicting copy: It holds <this>.
+    const QString lacked = tr("%Ln item(s) that this list lacks", nullptr, int(items));
+    //: Part of a notice on a conflicting copy: It ticks <this>.
+    const QString unticked = tr("%Ln item(s) that this list leaves unticked", nullptr, int(ticks));
+    //: %1 is the copy's file name; the rest of each of these three notices says what it holds
     const QString text =
-        QStringLiteral("A sync tool left a conflicting copy of the list, %1. It %2 %3.")
-            .arg(name, items ? QStringLiteral("holds") : QStringLiteral("ticks"), gap);
+        items && ticks
+            ? tr("A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.")
+                  .arg(name, lacked, unticked)
+        : items ? tr("A sync tool left a conflicting copy of the list, %1. It holds %2.")
+                      .arg(name, lacked)
+                : tr("A sync tool left a conflicting copy of the list, %1. It ticks %2.")
+                      .arg(name, unticked);
     // Worked out again when taken: another window may have taken some of it meanwhile.
-    notice_bar->post(text, items ? QStringLiteral("Add to List") : QStringLiteral("Tick Them"),
-                     [this, name] {
-                         const ChecklistStore::CopyGap now = store->gap_to(name);
-                         for (const std::uint64_t id : now.ticks)
-                             checklist.set_checked(id, true);
-                         for (const checklist_file::LoadedItem &item : now.items)
-                             checklist.add(item.text, item.checked);
-                         items_frame->list_replaced();
-                         save_items();
-                     });
+    notice_bar->post(text, items ? tr("Add to List") : tr("Tick Them"), [this, name] {
+        const ChecklistStore::CopyGap now = store->gap_to(name);
+        for (const std::uint64_t id : now.ticks)
+            checklist.set_checked(id, true);
+        for (const checklist_file::LoadedItem &item : now.items)
+            checklist.add(item.text, item.checked);
+        items_frame->list_replaced();
+        save_items();
+    });
 }

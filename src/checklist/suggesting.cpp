@@ -36,7 +36,7 @@ void ChecklistApp::build_suggestions()
     completer->setMaxVisibleItems(most_suggestions);
     completer->setWidget(click_entry);
     completer->popup()->setObjectName(QStringLiteral("suggestions"));
-    completer->popup()->setAccessibleName(QStringLiteral("Suggestions"));
+    completer->popup()->setAccessibleName(tr("Suggestions"));
     connect(completer, qOverload<const QString &>(&QCompleter::activated), click_entry,
             &QLineEdit::setText);
     connect(click_entry, &QLineEdit::textEdited, this, [this](const QString &text) {

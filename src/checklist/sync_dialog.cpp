@@ -39,7 +39,8 @@ SyncDialog::SyncDialog(QWidget *parent, const SyncState::Link &link, const QStri
     , new_name(new_list_name)
     , chosen(link)
 {
-    setWindowTitle(u"Sync with Server"_s);
+    //: Window title. "Sync": keep this list and a task list on a CalDAV server the same
+    setWindowTitle(tr("Sync with Server"));
     auto *layout = new QVBoxLayout(this);
     auto *form = new QFormLayout;
     server = field(this, u"server"_s);
@@ -52,15 +53,15 @@ SyncDialog::SyncDialog(QWidget *parent, const SyncState::Link &link, const QStri
     password_field = field(this, u"password"_s);
     password_field->setEchoMode(QLineEdit::Password);
     password_field->setText(password);
-    form->addRow(u"&Server:"_s, server);
-    form->addRow(u"&User name:"_s, user);
-    form->addRow(u"&Password:"_s, password_field);
-    server->setAccessibleName(u"Server"_s);
-    user->setAccessibleName(u"User name"_s);
-    password_field->setAccessibleName(u"Password"_s);
+    form->addRow(tr("&Server:"), server);
+    form->addRow(tr("&User name:"), user);
+    form->addRow(tr("&Password:"), password_field);
+    server->setAccessibleName(tr("Server"));
+    user->setAccessibleName(tr("User name"));
+    password_field->setAccessibleName(tr("Password"));
     layout->addLayout(form);
 
-    find_button = new QPushButton(u"Find Lists"_s, this);
+    find_button = new QPushButton(tr("Find Lists"), this);
     find_button->setObjectName(u"find_lists"_s);
     find_button->setAutoDefault(false);
     layout->addWidget(find_button, 0, Qt::AlignLeft);
@@ -74,26 +75,27 @@ SyncDialog::SyncDialog(QWidget *parent, const SyncState::Link &link, const QStri
     trust->setObjectName(u"trust_certificate"_s);
     trust->hide();
     layout->addWidget(trust);
-    plain = new QCheckBox(u"Send the password over plain http://, readable by anyone on the way"_s,
+    plain = new QCheckBox(tr("Send the password over plain http://, readable by anyone on the way"),
                           this);
     plain->setObjectName(u"allow_plain_http"_s);
     plain->setChecked(link.plain_http);
     plain->hide();
     layout->addWidget(plain);
 
-    auto *lists_label = new QLabel(u"&Task lists:"_s, this);
+    auto *lists_label = new QLabel(tr("&Task lists:"), this);
     lists = new QListWidget(this);
     lists->setObjectName(u"task_lists"_s);
-    lists->setAccessibleName(u"Task lists"_s);
+    lists->setAccessibleName(tr("Task lists"));
     lists_label->setBuddy(lists);
     layout->addWidget(lists_label);
     layout->addWidget(lists, 1);
 
     auto *buttons = new QDialogButtonBox(this);
-    sync_button = buttons->addButton(u"Sync"_s, QDialogButtonBox::AcceptRole);
+    //: Button: link the list to the chosen task list and sync it now
+    sync_button = buttons->addButton(tr("Sync"), QDialogButtonBox::AcceptRole);
     sync_button->setObjectName(u"sync_button"_s);
     sync_button->setEnabled(false);
-    buttons->addButton(u"Cancel"_s, QDialogButtonBox::RejectRole);
+    buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
     layout->addWidget(buttons);
 
     connect(find_button, &QPushButton::clicked, this, &SyncDialog::find_lists);
@@ -142,7 +144,7 @@ void SyncDialog::find_lists()
 {
     const QUrl url = server_url();
     if (!url.isValid() || url.host().isEmpty()) {
-        say(u"Enter the server's address, such as https://cloud.example.org."_s);
+        say(tr("Enter the server's address, such as https://cloud.example.org."));
         server->setFocus();
         return;
     }
@@ -150,7 +152,7 @@ void SyncDialog::find_lists()
     lists->clear();
     sync_button->setEnabled(false);
     find_button->setEnabled(false);
-    say(u"Looking for task lists…"_s);
+    say(tr("Looking for task lists…"));
     discovery::find(client, url, [this](const discovery::Found &found) { show_found(found); });
 }
 
@@ -160,15 +162,16 @@ void SyncDialog::show_found(const discovery::Found &found)
     if (!found.certificate.isEmpty() && found.certificate != offered_certificate) {
         offered_certificate = found.certificate;
         trust->setChecked(false);
-        trust->setText(u"Trust this server's certificate anyway (SHA-256 %1)"_s.arg(
-            grouped(found.certificate)));
+        trust->setText(tr("Trust this server's certificate anyway (SHA-256 %1)")
+                           .arg(grouped(found.certificate)));
         trust->show();
     }
     if (!found.error.isEmpty()) {
-        say(found.error + (found.certificate.isEmpty()
-                               ? QString()
-                               : u" Check its fingerprint with the server's owner before "
-                                 "trusting it."_s));
+        //: %1 says why the server's certificate could not be verified
+        say(found.certificate.isEmpty() ? found.error
+                                        : tr("%1 Check its fingerprint with the server's owner "
+                                             "before trusting it.")
+                                              .arg(found.error));
         return;
     }
     home = found.home;
@@ -177,10 +180,11 @@ void SyncDialog::show_found(const discovery::Found &found)
         item->setData(url_role, list.url);
     }
     if (!home.isEmpty()) {
-        auto *item = new QListWidgetItem(u"New task list “%1”"_s.arg(new_name), lists);
+        //: An entry among the server's task lists; %1 is the name the new one gets
+        auto *item = new QListWidgetItem(tr("New task list “%1”").arg(new_name), lists);
         item->setData(url_role, QUrl());
     }
-    say(found.lists.empty() ? u"The account has no task lists yet; a new one can be made."_s
+    say(found.lists.empty() ? tr("The account has no task lists yet; a new one can be made.")
                             : QString());
     for (int row = 0; row < lists->count() && !chosen.collection.isEmpty(); ++row)
         if (lists->item(row)->data(url_role).toUrl().toString() == chosen.collection)
@@ -210,7 +214,7 @@ void SyncDialog::take_choice()
     }
     prepare_client();
     sync_button->setEnabled(false);
-    say(u"Making the task list…"_s);
+    say(tr("Making the task list…"));
     discovery::create(client, home, new_name,
                       [this, accept_list](const discovery::TaskList &list, const QString &error) {
                           sync_button->setEnabled(true);

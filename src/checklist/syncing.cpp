@@ -42,11 +42,12 @@ void ChecklistApp::build_sync()
             [this](const QString &text) { notice_bar->post(text, {}, {}); });
     connect(store, &ChecklistStore::list_replaced, sync, &ListSync::list_changed);
 
-    sync_with_server_action = add_action(u"Sync with Server\u2026"_s, {});
+    //: Menu entry that opens the Sync with Server window
+    sync_with_server_action = add_action(tr("Sync with Server\u2026"), {});
     connect(sync_with_server_action, &QAction::triggered, this, &ChecklistApp::open_sync_dialog);
-    sync_now_action = add_action(u"Sync Now"_s, {QKeySequence(Qt::Key_F5)});
+    sync_now_action = add_action(tr("Sync Now"), {QKeySequence(Qt::Key_F5)});
     connect(sync_now_action, &QAction::triggered, sync, &ListSync::sync_now);
-    stop_syncing_action = add_action(u"Stop Syncing"_s, {});
+    stop_syncing_action = add_action(tr("Stop Syncing"), {});
     connect(stop_syncing_action, &QAction::triggered, this, &ChecklistApp::stop_syncing);
     update_sync_actions();
 
@@ -76,11 +77,11 @@ void ChecklistApp::ask_sync_password()
     const SyncState::Link &link = sync->link();
     bool given = false;
     const QString password =
-        QInputDialog::getText(root, u"Sync with Server"_s,
-                              u"Password of %1 for syncing with “%2”:"_s.arg(link.user, link.name),
+        QInputDialog::getText(root, tr("Sync with Server"),
+                              tr("Password of %1 for syncing with “%2”:").arg(link.user, link.name),
                               QLineEdit::Password, {}, &given);
     if (!given) {
-        sync_status->setText(u"Not synced: Sync with Server… to enter the password"_s);
+        sync_status->setText(tr("Not synced: Sync with Server… to enter the password"));
         return;
     }
     sync->set_password(password);
@@ -102,8 +103,8 @@ void ChecklistApp::open_sync_dialog()
     sync_status->setVisible(true);
     sync_password::write(keyring_key(link), password, this, [this](bool stored) {
         if (!stored)
-            notice_bar->post(u"There is no keyring to keep the password in, so it will be asked "
-                             "for each time the list opens."_s,
+            notice_bar->post(tr("There is no keyring to keep the password in, so it will be asked "
+                                "for each time the list opens."),
                              {}, {});
     });
 }
@@ -111,9 +112,10 @@ void ChecklistApp::open_sync_dialog()
 void ChecklistApp::stop_syncing()
 {
     const QMessageBox::StandardButton answer = QMessageBox::question(
-        root, u"Stop Syncing"_s,
-        u"Stop syncing this list with “%1”? The list and the task list both keep the items "
-        "they have now."_s.arg(sync->link().name));
+        root, tr("Stop Syncing"),
+        tr("Stop syncing this list with “%1”? The list and the task list both keep the items "
+           "they have now.")
+            .arg(sync->link().name));
     if (answer != QMessageBox::Yes)
         return;
     const QString key = keyring_key(sync->link());

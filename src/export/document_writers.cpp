@@ -1,6 +1,7 @@
 #include "export/document_writers.h"
 #include "export/export_lines.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPageLayout>
@@ -31,7 +32,7 @@ QString paint_pages(QPagedPaintDevice &device, const QStringList &lines)
                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&device))
-        return QStringLiteral("The document could not be started.");
+        return QCoreApplication::translate("DocumentWriters", "The document could not be started.");
     painter.setFont(QFont(QStringLiteral("Arial"), 12));
 
     const int resolution = device.logicalDpiY();
@@ -54,7 +55,9 @@ QString paint_pages(QPagedPaintDevice &device, const QStringList &lines)
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += cell_height;
     }
-    return painter.end() ? QString() : QStringLiteral("The document could not be finished.");
+    return painter.end() ? QString()
+                         : QCoreApplication::translate("DocumentWriters",
+                                                       "The document could not be finished.");
 }
 
 QString write_pdf(const QString &path, const QStringList &lines)
@@ -86,14 +89,17 @@ QString write_jpg(const QString &path, const QStringList &lines)
     const qint64 width = std::max<qint64>(image_width, qint64(widest) + 2 * line_step);
     const qint64 height = std::max<qint64>(image_height, qint64(line_step) * (lines.size() + 1));
     if (width > largest_jpeg_side || height > largest_jpeg_side)
-        return QStringLiteral("The list needs an image of %1 x %2 pixels; a JPEG image can be at "
-                              "most %3 pixels each way.")
+        return QCoreApplication::translate("DocumentWriters",
+                                           "The list needs an image of %L1 x %L2 pixels; a JPEG "
+                                           "image can be at most %L3 pixels each way.")
             .arg(width)
             .arg(height)
             .arg(largest_jpeg_side);
     QImage image(int(width), int(height), QImage::Format_RGB32);
     if (image.isNull())
-        return QStringLiteral("There is not enough memory for an image of %1 x %2 pixels.")
+        return QCoreApplication::translate(
+                   "DocumentWriters",
+                   "There is not enough memory for an image of %L1 x %L2 pixels.")
             .arg(width)
             .arg(height);
     image.fill(Qt::white);
@@ -121,7 +127,9 @@ QString write_jpg(const QString &path, const QStringList &lines)
     if (!image.save(&file, "JPG", 95)) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("The image could not be encoded.") : reason;
+        return reason.isEmpty() ? QCoreApplication::translate("DocumentWriters",
+                                                              "The image could not be encoded.")
+                                : reason;
     }
     return commit(file);
 }

@@ -1,8 +1,21 @@
 #include "model/list_commands.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace {
+
+// The steps are named as undo's menu entries and notices show them: "Undo Add “Milk”".
+QString step_text(const char *text, const QString &item)
+{
+    return QCoreApplication::translate("ListCommands", text).arg(quoted_item(item));
+}
+
+QString steps_text(const char *text, std::size_t count)
+{
+    return QCoreApplication::translate("ListCommands", text, nullptr, int(count));
+}
 
 QString text_of(const Checklist &list, std::uint64_t id)
 {
@@ -16,11 +29,13 @@ QString quoted_item(const QString &text)
 {
     constexpr qsizetype longest = 40;
     const QString shown = text.size() <= longest ? text : text.first(longest - 1) + u'\u2026';
-    return u'\u201c' + shown + u'\u201d';
+    //: An item's text quoted in a notice or menu entry; use the language's quotation marks
+    return QCoreApplication::translate("ListCommands", "\u201c%1\u201d").arg(shown);
 }
 
 AddItemCommand::AddItemCommand(Checklist &list, const QString &text)
-    : QUndoCommand(QStringLiteral("Add %1").arg(quoted_item(text)))
+    //: An undo step; %1 is a quoted item, such as “Milk”
+    : QUndoCommand(step_text(QT_TRANSLATE_NOOP("ListCommands", "Add %1"), text))
     , list(list)
     , text(text)
 {
@@ -40,7 +55,7 @@ void AddItemCommand::undo()
 }
 
 AddItemsCommand::AddItemsCommand(Checklist &list, std::vector<NewItem> items)
-    : QUndoCommand(QStringLiteral("Add %1 items").arg(items.size()))
+    : QUndoCommand(steps_text(QT_TRANSLATE_N_NOOP("ListCommands", "Add %Ln item(s)"), items.size()))
     , list(list)
     , items(std::move(items))
 {
@@ -70,8 +85,11 @@ RemoveItemsCommand::RemoveItemsCommand(Checklist &list, std::vector<std::uint64_
     if (there == 1)
         taken_what = quoted_item(text_of(list, *std::ranges::find_if(this->ids, is_there)));
     else if (there > 1)
-        taken_what = QStringLiteral("%1 items").arg(there);
-    setText(QStringLiteral("Delete %1").arg(taken_what));
+        //: What a deletion took, as undo steps and notices name it
+        taken_what =
+            QCoreApplication::translate("ListCommands", "%Ln item(s)", nullptr, int(there));
+    //: An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items
+    setText(QCoreApplication::translate("ListCommands", "Delete %1").arg(taken_what));
 }
 
 void RemoveItemsCommand::redo()
@@ -88,8 +106,9 @@ void RemoveItemsCommand::undo()
 }
 
 SetCheckedCommand::SetCheckedCommand(Checklist &list, std::uint64_t id, bool checked)
-    : QUndoCommand((checked ? QStringLiteral("Tick %1") : QStringLiteral("Untick %1"))
-                       .arg(quoted_item(text_of(list, id))))
+    : QUndoCommand(step_text(checked ? QT_TRANSLATE_NOOP("ListCommands", "Tick %1")
+                                     : QT_TRANSLATE_NOOP("ListCommands", "Untick %1"),
+                             text_of(list, id)))
     , list(list)
     , id(id)
     , checked(checked)
@@ -108,8 +127,9 @@ void SetCheckedCommand::undo()
 
 SetCheckedItemsCommand::SetCheckedItemsCommand(Checklist &list, std::vector<std::uint64_t> ids,
                                                bool checked)
-    : QUndoCommand((checked ? QStringLiteral("Tick %1 items") : QStringLiteral("Untick %1 items"))
-                       .arg(ids.size()))
+    : QUndoCommand(steps_text(checked ? QT_TRANSLATE_N_NOOP("ListCommands", "Tick %Ln item(s)")
+                                      : QT_TRANSLATE_N_NOOP("ListCommands", "Untick %Ln item(s)"),
+                              ids.size()))
     , list(list)
     , ids(std::move(ids))
     , checked(checked)
@@ -129,7 +149,7 @@ void SetCheckedItemsCommand::undo()
 }
 
 EditCommand::EditCommand(Checklist &list, std::uint64_t id, const QString &text)
-    : QUndoCommand(QStringLiteral("Edit %1").arg(quoted_item(text_of(list, id))))
+    : QUndoCommand(step_text(QT_TRANSLATE_NOOP("ListCommands", "Edit %1"), text_of(list, id)))
     , list(list)
     , id(id)
     , old_text(text_of(list, id))
@@ -148,7 +168,7 @@ void EditCommand::undo()
 }
 
 MoveCommand::MoveCommand(Checklist &list, std::uint64_t id, std::size_t row)
-    : QUndoCommand(QStringLiteral("Move %1").arg(quoted_item(text_of(list, id))))
+    : QUndoCommand(step_text(QT_TRANSLATE_NOOP("ListCommands", "Move %1"), text_of(list, id)))
     , list(list)
     , id(id)
     , row(row)

@@ -343,8 +343,8 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     widgets->trash_button = new QPushButton(QStringLiteral("\U0001F5D1\uFE0F"), this);
     widgets->trash_button->setObjectName(QStringLiteral("trash_button"));
     widgets->trash_button->setFocusPolicy(Qt::ClickFocus);
-    widgets->trash_button->setToolTip(QStringLiteral("Delete item"));
-    widgets->trash_button->setAccessibleName(QStringLiteral("Delete item"));
+    widgets->trash_button->setToolTip(tr("Delete item"));
+    widgets->trash_button->setAccessibleName(tr("Delete item"));
     for (QWidget *widget : widgets->cells())
         widget->hide();
 

@@ -10,7 +10,7 @@ void ItemsFrame::start_edit(int row)
     editing = items[std::size_t(row)].id;
     editor = new QLineEdit(items[std::size_t(row)].text, this);
     editor->setObjectName(QStringLiteral("item_editor"));
-    editor->setAccessibleName(QStringLiteral("Item text"));
+    editor->setAccessibleName(tr("Item text"));
     editor->installEventFilter(this);
     editor->setGeometry(cell_rect(row, text_column));
     editor->selectAll();

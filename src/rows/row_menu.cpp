@@ -19,17 +19,18 @@ void ItemsFrame::build_menu()
         });
         row_actions << action;
     };
-    add(QStringLiteral("Edit"), Qt::Key_F2, [this](int row) { start_edit(row); });
-    add(QStringLiteral("Move Up"), Qt::ALT | Qt::Key_Up, [this](int row) {
+    //: Menu entry: edit the item's text
+    add(tr("Edit"), Qt::Key_F2, [this](int row) { start_edit(row); });
+    add(tr("Move Up"), Qt::ALT | Qt::Key_Up, [this](int row) {
         if (const int to = shown_row(row, -1); to >= 0)
             move_row(menu_item, to);
     });
-    add(QStringLiteral("Move Down"), Qt::ALT | Qt::Key_Down, [this](int row) {
+    add(tr("Move Down"), Qt::ALT | Qt::Key_Down, [this](int row) {
         if (const int to = shown_row(row, 1); to < int(items.size()))
             move_row(menu_item, to);
     });
-    add(QStringLiteral("Delete"), QKeySequence::Delete,
-        [this](int) { Q_EMIT delete_clicked(menu_item); });
+    //: Menu entry: delete the item
+    add(tr("Delete"), QKeySequence::Delete, [this](int) { Q_EMIT delete_clicked(menu_item); });
 }
 
 void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)

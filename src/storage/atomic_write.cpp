@@ -1,5 +1,6 @@
 #include "storage/atomic_write.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -82,7 +83,7 @@ QString replace_file(const QString &path, const Pieces &pieces,
 {
     const QString target = real_path(path);
     if (QFileInfo(target).isDir() && !QFileInfo(target).isSymLink())
-        return QStringLiteral("It is a folder.");
+        return QCoreApplication::translate("AtomicWrite", "It is a folder.");
 
     const QString staging = target + staging_suffix;
     if (QString failure = write_staging_file(staging, target, pieces); !failure.isEmpty())

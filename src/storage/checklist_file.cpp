@@ -1,5 +1,7 @@
 #include "storage/checklist_file.h"
 
+#include <QCoreApplication>
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
@@ -149,18 +151,22 @@ std::vector<Member> parse_members(const QByteArray &bytes, QStringList &problems
         [[maybe_unused]] const json rest = json::parse(bytes.begin(), bytes.end(), collect);
     } catch (const json::exception &error) {
         if (!top_level_is_object)
-            problems << QStringLiteral("The file is not a JSON object, so no item could be read.");
+            problems << QCoreApplication::translate(
+                "ChecklistFile", "The file is not a JSON object, so no item could be read.");
         else if (const auto *parse_error = dynamic_cast<const json::parse_error *>(&error))
-            problems << QStringLiteral("The file stops being valid JSON at byte %1; the items "
-                                       "after that point could not be read.")
+            problems << QCoreApplication::translate("ChecklistFile",
+                                                    "The file stops being valid JSON at byte %1; "
+                                                    "the items after that point could not be read.")
                             .arg(parse_error->byte);
         else
-            problems << QStringLiteral("The file could not be read whole: %1")
+            problems << QCoreApplication::translate("ChecklistFile",
+                                                    "The file could not be read whole: %1")
                             .arg(QString::fromUtf8(error.what()));
         return top_level_is_object ? members : std::vector<Member>{};
     }
     if (!top_level_is_object) {
-        problems << QStringLiteral("The file is not a JSON object, so no item could be read.");
+        problems << QCoreApplication::translate(
+            "ChecklistFile", "The file is not a JSON object, so no item could be read.");
         return {};
     }
     return members;
@@ -228,13 +234,15 @@ Decoded decode(const QByteArray &bytes)
     Decoded result;
     QByteArray utf8 = bytes;
     if (!bytes.isValidUtf8()) {
-        result.problems << QStringLiteral("The file is not UTF-8 text; it was read as Latin-1.");
+        result.problems << QCoreApplication::translate(
+            "ChecklistFile", "The file is not UTF-8 text; it was read as Latin-1.");
         utf8 = QString::fromLatin1(bytes).toUtf8();
     }
 
     if (const int replaced = replace_lone_surrogates(utf8))
-        result.problems << QStringLiteral("%1 characters were half of a surrogate pair; each is "
-                                          "shown as \uFFFD.")
+        result.problems << QCoreApplication::translate("ChecklistFile",
+                                                       "%1 characters were half of a surrogate "
+                                                       "pair; each is shown as \uFFFD.")
                                .arg(replaced);
     std::vector<Member> members = parse_members(utf8, result.problems);
     // Members named by a whole number come first, in numeric order; the others follow in file
@@ -253,21 +261,26 @@ Decoded decode(const QByteArray &bytes)
     for (auto member = members.begin(); member != members.end(); ++member) {
         const auto name = [&member] { return display_name(member->name); };
         if (member >= numbered_end)
-            result.problems << QStringLiteral("Item %1 is not named by a whole number; it was put "
-                                              "at the end of the list.")
+            result.problems << QCoreApplication::translate("ChecklistFile",
+                                                           "Item %1 is not named by a whole "
+                                                           "number; it was put at the end of the "
+                                                           "list.")
                                    .arg(name());
         if (!member->has_text) {
-            result.problems
-                << QStringLiteral("Item %1 has no text, so it was left out.").arg(name());
+            result.problems << QCoreApplication::translate(
+                                   "ChecklistFile", "Item %1 has no text, so it was left out.")
+                                   .arg(name());
             continue;
         }
         if (!member->has_ticked_state)
-            result.problems << QStringLiteral("Item %1 has no ticked state; it is shown "
-                                              "unticked.")
+            result.problems << QCoreApplication::translate("ChecklistFile",
+                                                           "Item %1 has no ticked state; it is "
+                                                           "shown unticked.")
                                    .arg(name());
         if (member->more_fields)
-            result.problems << QStringLiteral("Item %1 holds more than its text and ticked "
-                                              "state; the rest is not kept.")
+            result.problems << QCoreApplication::translate("ChecklistFile",
+                                                           "Item %1 holds more than its text and "
+                                                           "ticked state; the rest is not kept.")
                                    .arg(name());
         result.items.push_back({std::move(member->text), member->checked});
         result.names.push_back(

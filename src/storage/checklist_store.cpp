@@ -77,33 +77,32 @@ void ChecklistStore::load()
 bool ChecklistStore::take(const FileRead &read, Reading reading)
 {
     const bool at_start = reading == Reading::at_start;
-    const QString shown = at_start ? QStringLiteral("The list starts empty.")
-                                   : QStringLiteral("The list is shown as it was.");
+    const QString shown =
+        at_start ? tr("The list starts empty.") : tr("The list is shown as it was.");
     switch (read.state) {
     case FileRead::State::missing:
         // Deleted by someone else: the next change writes the list back.
         return false;
     case FileRead::State::not_regular:
-        tell_once(QStringLiteral("not regular ") + read.what, QStringLiteral("Checklist Not Read"),
-                  QStringLiteral("%1 is %2, not a checklist file, so it was left alone.\n\n%3 The "
-                                 "next change replaces %1 with a regular file that holds the list.")
+        tell_once(QStringLiteral("not regular ") + read.what, tr("Checklist Not Read"),
+                  //: %1 is the list file's path, %2 what it is instead, such as "a folder"
+                  tr("%1 is %2, not a checklist file, so it was left alone.\n\n%3 The next "
+                     "change replaces %1 with a regular file that holds the list.")
                       .arg(path, read.what, shown));
         return false;
     case FileRead::State::too_large:
         keep_aside(Aside::move);
-        tell_once(QStringLiteral("too large"), QStringLiteral("Checklist Not Read"),
-                  QStringLiteral("%1 is %2 MB, more than a checklist file can be, so it was not "
-                                 "read.\n\n%3 Before the list is next saved, the file is moved to "
-                                 "%4.")
+        tell_once(QStringLiteral("too large"), tr("Checklist Not Read"),
+                  tr("%1 is %L2 MB, more than a checklist file can be, so it was not read.\n\n%3 "
+                     "Before the list is next saved, the file is moved to %4.")
                       .arg(path)
                       .arg(read.size >> 20)
                       .arg(shown, backup_path));
         return false;
     case FileRead::State::unreadable:
         keep_aside(Aside::move);
-        tell_once(
-            QStringLiteral("unreadable ") + read.what, QStringLiteral("Checklist Partly Read"),
-            report_problems({QStringLiteral("The file could not be read: %1").arg(read.what)}));
+        tell_once(QStringLiteral("unreadable ") + read.what, tr("Checklist Partly Read"),
+                  report_problems({tr("The file could not be read: %1").arg(read.what)}));
         return false;
     case FileRead::State::read:
         break;
@@ -129,7 +128,7 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
     } else {
         if (!read.bytes.isEmpty())
             keep_aside(Aside::copy, read.bytes);
-        tell_once(QString::number(qHash(read.bytes)), QStringLiteral("Checklist Partly Read"),
+        tell_once(QString::number(qHash(read.bytes)), tr("Checklist Partly Read"),
                   report_problems(decoded.problems));
     }
     return changed;
@@ -146,18 +145,17 @@ void ChecklistStore::tell_once(const QString &key, const QString &title, const Q
 QString ChecklistStore::report_problems(const QStringList &problems) const
 {
     constexpr int shown = 10;
-    QString text = QStringLiteral("Part of %1 could not be read:\n").arg(path);
+    QString text = tr("Part of %1 could not be read:\n").arg(path);
     for (const QString &problem : problems.first(std::min<qsizetype>(shown, problems.size())))
         text += QStringLiteral("\n\u2022 ") + problem;
     if (problems.size() > shown)
-        text += QStringLiteral("\n\u2022 \u2026 and %1 more.").arg(problems.size() - shown);
-    text += QStringLiteral("\n\nThe items that could be read are shown.");
+        text += tr("\n\u2022 \u2026 and %Ln more.", nullptr, int(problems.size() - shown));
+    text += tr("\n\nThe items that could be read are shown.");
     if (aside == Aside::copy)
-        text += QStringLiteral(" Before the list is next saved, the original file is kept as %1.")
-                    .arg(backup_path);
+        text +=
+            tr(" Before the list is next saved, the original file is kept as %1.").arg(backup_path);
     else if (aside == Aside::move)
-        text += QStringLiteral(" Before the list is next saved, the file is moved to %1.")
-                    .arg(backup_path);
+        text += tr(" Before the list is next saved, the file is moved to %1.").arg(backup_path);
     return text;
 }
 
@@ -176,12 +174,12 @@ QString ChecklistStore::put_aside()
     if (aside == Aside::copy) {
         if (const QString failure = write_file_atomically(backup_path, original);
             !failure.isEmpty())
-            return QStringLiteral("The copy %1 of the unreadable file could not be written: %2")
+            return tr("The copy %1 of the unreadable file could not be written: %2")
                 .arg(backup_path, failure);
     } else if (std::rename(QFile::encodeName(path).constData(),
                            QFile::encodeName(backup_path).constData()) != 0 &&
                errno != ENOENT) {
-        return QStringLiteral("%1 could not be moved to %2: %3")
+        return tr("%1 could not be moved to %2: %3")
             .arg(path, backup_path, QString::fromLocal8Bit(std::strerror(errno)));
     }
     aside = Aside::none;
@@ -212,7 +210,7 @@ QByteArray ChecklistStore::encode_list()
 QString ChecklistStore::save()
 {
     if (!QFileInfo(folder).isDir())
-        return QStringLiteral("The folder that held it, %1, is gone.").arg(folder);
+        return tr("The folder that held it, %1, is gone.").arg(folder);
     const FolderLock lock(folder);
     for (int attempt = 0; attempt < save_attempts; ++attempt) {
         const FileRead read = read_list_file(path, cap);
@@ -221,8 +219,9 @@ QString ChecklistStore::save()
             const QString key = QStringLiteral("not regular ") + read.what;
             if (last_told != key) {
                 last_told = key;
-                return QStringLiteral("%1 is %2, not a checklist file, so it was left alone. The "
-                                      "next change replaces it with a regular file.")
+                //: %1 is the list file's path, %2 what it is instead, such as "a folder"
+                return tr("%1 is %2, not a checklist file, so it was left alone. The next "
+                          "change replaces it with a regular file.")
                     .arg(path, read.what);
             }
         } else if (take(read, Reading::save)) {
@@ -255,7 +254,7 @@ QString ChecklistStore::save()
         known = Fingerprint(bytes, true);
         return {};
     }
-    return QStringLiteral("Other programs kept changing %1 while it was saved.").arg(path);
+    return tr("Other programs kept changing %1 while it was saved.").arg(path);
 }
 
 void ChecklistStore::reload()

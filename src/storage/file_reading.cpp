@@ -1,5 +1,6 @@
 #include "storage/file_reading.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -25,16 +26,16 @@ bool same_time(const timespec &a, const timespec &b)
 QString kind_of(mode_t mode)
 {
     if (S_ISDIR(mode))
-        return QStringLiteral("a folder");
+        return QCoreApplication::translate("FileReading", "a folder");
     if (S_ISFIFO(mode))
-        return QStringLiteral("a named pipe");
+        return QCoreApplication::translate("FileReading", "a named pipe");
     if (S_ISSOCK(mode))
-        return QStringLiteral("a socket");
+        return QCoreApplication::translate("FileReading", "a socket");
     if (S_ISCHR(mode))
-        return QStringLiteral("a character device");
+        return QCoreApplication::translate("FileReading", "a character device");
     if (S_ISBLK(mode))
-        return QStringLiteral("a block device");
-    return QStringLiteral("not a regular file");
+        return QCoreApplication::translate("FileReading", "a block device");
+    return QCoreApplication::translate("FileReading", "not a regular file");
 }
 
 QString reason_of(int error)
@@ -75,7 +76,9 @@ FileRead read_list_file(const QString &path, qint64 cap)
         result.state = FileRead::State::not_regular;
         result.what = kind_of(found.st_mode);
         if (QFileInfo(path).isSymLink())
-            result.what = QStringLiteral("a link to ") + result.what;
+            //: %1 is what the link leads to, such as "a folder"
+            result.what =
+                QCoreApplication::translate("FileReading", "a link to %1").arg(result.what);
         return result;
     };
     if (!S_ISREG(status.st_mode))

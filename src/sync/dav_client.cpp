@@ -1,5 +1,6 @@
 #include "sync/dav_client.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
@@ -25,19 +26,20 @@ QString plain_words(QNetworkReply::NetworkError error, const QString &qt_text)
 {
     switch (error) {
     case QNetworkReply::ConnectionRefusedError:
-        return u"The server refused the connection."_s;
+        return QCoreApplication::translate("DavClient", "The server refused the connection.");
     case QNetworkReply::HostNotFoundError:
-        return u"No server of that name was found."_s;
+        return QCoreApplication::translate("DavClient", "No server of that name was found.");
     case QNetworkReply::TimeoutError:
     case QNetworkReply::OperationCanceledError:
-        return u"The server did not answer in time."_s;
+        return QCoreApplication::translate("DavClient", "The server did not answer in time.");
     case QNetworkReply::RemoteHostClosedError:
-        return u"The server closed the connection."_s;
+        return QCoreApplication::translate("DavClient", "The server closed the connection.");
     case QNetworkReply::SslHandshakeFailedError:
-        return u"The secure connection to the server failed."_s;
+        return QCoreApplication::translate("DavClient",
+                                           "The secure connection to the server failed.");
     case QNetworkReply::TemporaryNetworkFailureError:
     case QNetworkReply::NetworkSessionFailedError:
-        return u"The network is not available."_s;
+        return QCoreApplication::translate("DavClient", "The network is not available.");
     default:
         return qt_text;
     }
@@ -95,13 +97,16 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
 {
     const bool plain = url.scheme() == "http"_L1;
     if (url.scheme() != "https"_L1 && !plain) {
-        done(refusal(url, redirected, u"Only http and https addresses can be used."_s));
+        done(refusal(url, redirected,
+                     QCoreApplication::translate("DavClient",
+                                                 "Only http and https addresses can be used.")));
         return;
     }
     if (plain && !plain_allowed && !is_loopback(url)) {
         done(refusal(url, redirected,
-                     u"The address starts with http://, so the password would travel "
-                     "unprotected."_s));
+                     QCoreApplication::translate("DavClient",
+                                                 "The address starts with http://, so the password "
+                                                 "would travel unprotected.")));
         return;
     }
     QNetworkRequest request(url);
@@ -125,7 +130,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
     // held the event loop for tens of milliseconds on a long one.
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply, failure](qint64 received) {
         if (received > largest_answer) {
-            *failure = u"The server's answer was too large."_s;
+            *failure =
+                QCoreApplication::translate("DavClient", "The server's answer was too large.");
             reply->abort();
         }
     });
@@ -166,7 +172,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
             answer.error = plain_words(reply->error(), reply->errorString());
             if (!certificate->isEmpty()) {
                 answer.certificate = *certificate;
-                answer.error = u"The server's certificate could not be verified."_s;
+                answer.error = QCoreApplication::translate(
+                    "DavClient", "The server's certificate could not be verified.");
             }
         }
         const bool redirect = answer.status == 301 || answer.status == 302 ||

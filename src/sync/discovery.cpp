@@ -1,6 +1,7 @@
 #include "sync/discovery.h"
 #include "sync/multistatus.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <memory>
@@ -16,11 +17,13 @@ using Done = std::function<void(const Found &)>;
 QString failure_of(const DavClient::Reply &reply)
 {
     if (reply.status == 401 || reply.status == 403)
-        return u"The server refused the user name or password (%1)."_s.arg(reply.status);
+        return QCoreApplication::translate("Discovery",
+                                           "The server refused the user name or password (%1).")
+            .arg(reply.status);
     if (reply.status == 0)
         return reply.error;
-    return u"The server answered %1 at %2."_s.arg(QString::number(reply.status),
-                                                  reply.url.toDisplayString());
+    return QCoreApplication::translate("Discovery", "The server answered %1 at %2.")
+        .arg(QString::number(reply.status), reply.url.toDisplayString());
 }
 
 void fail(const DavClient::Reply &reply, const Done &done)
@@ -65,7 +68,8 @@ void find_home(DavClient &client, const QUrl &principal, Done done)
                                 return list_home(
                                     client, reply.url.resolved(QUrl(response.calendar_home)), done);
                         Found found;
-                        found.error = u"The server keeps no calendars for this user."_s;
+                        found.error = QCoreApplication::translate(
+                            "Discovery", "The server keeps no calendars for this user.");
                         done(found);
                     });
 }
@@ -94,7 +98,9 @@ void try_address(DavClient &client, const QUrl &server, Done done)
                     return find_home(client, reply.url.resolved(QUrl(response.principal)), done);
             }
             Found found;
-            found.error = u"No CalDAV service was found at %1."_s.arg(server.toDisplayString());
+            found.error =
+                QCoreApplication::translate("Discovery", "No CalDAV service was found at %1.")
+                    .arg(server.toDisplayString());
             done(found);
         });
 }

@@ -7,6 +7,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFutureWatcher>
+#include <QLocale>
 #include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -38,7 +39,6 @@ const QByteArray all_items_query =
     R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/></d:prop>)"
     R"(<c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/></c:comp-filter>)"
     R"(</c:filter></c:calendar-query>)";
-const QString unreadable = QStringLiteral("The server's answer could not be read.");
 
 // Tells whether a file was written since: its time and size.
 std::pair<QDateTime, qint64> stamp_of(const QString &path)
@@ -52,6 +52,14 @@ QByteArray xml_text(const QByteArray &text)
     return QString::fromUtf8(text).toHtmlEscaped().toUtf8();
 }
 
+// The locale's short form of a time of day; Qt's C locale would add the seconds.
+QString clock_time(const QTime &time)
+{
+    const QLocale locale;
+    return locale.language() == QLocale::C ? time.toString(u"HH:mm"_s)
+                                           : locale.toString(time, QLocale::ShortFormat);
+}
+
 } // namespace
 
 QString list_sync::new_uid()
@@ -61,7 +69,8 @@ QString list_sync::new_uid()
 
 QString list_sync::quoted(const QString &text)
 {
-    return u"“"_s + text + u"”"_s;
+    //: A task list's or an item's text quoted in a notice; use the language's quotation marks
+    return ListSync::tr("\u201c%1\u201d").arg(text);
 }
 
 ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
@@ -134,7 +143,7 @@ void ListSync::link_to(const SyncState::Link &link, const QString &password)
     reader.reset();
     phase = Phase::idle;
     if (!take_lock()) {
-        set_status(u"Another window syncs this list."_s);
+        set_status(tr("Another window syncs this list."));
         return;
     }
     // Another task list, or the same one under another address: nothing known carries over, so
@@ -159,7 +168,7 @@ bool ListSync::unlink()
     take_loaded();
     // The window that syncs would write the link back.
     if (!take_lock()) {
-        set_status(u"Another window syncs this list: stop syncing there."_s);
+        set_status(tr("Another window syncs this list: stop syncing there."));
         return false;
     }
     client.cancel_all();
@@ -227,7 +236,7 @@ void ListSync::sync_now()
         return;
     }
     if (!take_lock()) {
-        set_status(u"Another window syncs this list."_s);
+        set_status(tr("Another window syncs this list."));
         return;
     }
     if (loading) {
@@ -321,7 +330,7 @@ void ListSync::take_items(const DavClient::Reply &reply, std::function<void()> t
         [this](const multistatus::Response &response) { take_item(response); },
         [this, then = std::move(then)](bool ok, const QByteArray &) {
             if (!ok)
-                return finish(false, unreadable);
+                return finish(false, tr("The server's answer could not be read."));
             then();
         });
 }
@@ -420,12 +429,13 @@ void ListSync::list_changes(bool complete)
                           },
                           [this, cut_short](bool ok, const QByteArray &token) {
                               if (!ok)
-                                  return finish(false, unreadable);
+                                  return finish(false,
+                                                tr("The server's answer could not be read."));
                               new_token = token;
                               if (*cut_short) {
                                   // Cut short without a token to go on from: nothing to trust.
                                   if (new_token.isEmpty() || ++pages >= most_pages)
-                                      return finish(false, u"The server cut its answer short."_s);
+                                      return finish(false, tr("The server cut its answer short."));
                                   return list_changes(complete_listing);
                               }
                               fetch_changed();
@@ -462,7 +472,8 @@ void ListSync::list_by_propfind()
                             [this, has_own](bool ok, const QByteArray &) {
                                 // Only a listing that is surely of this collection is complete.
                                 if (!ok || !*has_own)
-                                    return finish(false, unreadable);
+                                    return finish(false,
+                                                  tr("The server's answer could not be read."));
                                 fetch_changed();
                             });
                     });
@@ -579,14 +590,17 @@ void ListSync::finish(bool ok, const QString &failure)
         if (!linked())
             return;
         if (ok && saving.isEmpty()) {
-            set_status(u"Synced with %1 at %2"_s.arg(quoted(state.link.name),
-                                                     QTime::currentTime().toString(u"HH:mm"_s)));
+            //: The status line; %1 is the quoted task list, %2 the time of day
+            set_status(tr("Synced with %1 at %2")
+                           .arg(quoted(state.link.name), clock_time(QTime::currentTime())));
         } else if (refused) {
-            set_status(u"The server refused the password: Sync with Server… to enter it again"_s);
+            set_status(tr("The server refused the password: Sync with Server… to enter it again"));
             Q_EMIT password_refused();
         } else {
-            set_status(failure.isEmpty() ? u"The sync state could not be kept: "_s + saving
-                                         : u"Sync incomplete: "_s + failure);
+            //: %1 says why, in a sentence of its own
+            set_status(failure.isEmpty() ? tr("The sync state could not be kept: %1").arg(saving)
+                                         //: %1 says what went wrong, in a sentence of its own
+                                         : tr("Sync incomplete: %1").arg(failure));
         }
         Q_EMIT finished(ok && saving.isEmpty());
         if (again)
@@ -606,24 +620,24 @@ void ListSync::fail(const DavClient::Reply &reply)
         refused = true;
     } else if (!reply.certificate.isEmpty()) {
         set_status(
-            u"The server's certificate could not be verified: Sync with Server… to check it"_s);
+            tr("The server's certificate could not be verified: Sync with Server… to check it"));
         phase = Phase::idle;
         Q_EMIT finished(false);
         return;
     } else if (reply.status == 0 && !reply.too_large) {
         const int waiting = waiting_changes();
         phase = Phase::idle;
-        set_status(waiting == 0   ? u"Offline: no changes wait"_s
-                   : waiting == 1 ? u"Offline: 1 change waits"_s
-                                  : u"Offline: %1 changes wait"_s.arg(waiting));
+        set_status(waiting == 0 ? tr("Offline: no changes wait")
+                                : tr("Offline: %Ln change(s) wait(s)", nullptr, waiting));
         Q_EMIT finished(false);
         return;
     } else if (reply.too_large) {
         failure = reply.error;
     } else {
-        failure = reply.redirected
-                      ? u"The task list has moved to %1; link it again."_s.arg(reply.url.toString())
-                      : u"The server answered %1."_s.arg(reply.status);
+        failure =
+            reply.redirected
+                ? tr("The task list has moved to %1; link it again.").arg(reply.url.toString())
+                : tr("The server answered %1.").arg(reply.status);
     }
     writes.clear();
     finish(false, failure);

@@ -219,16 +219,19 @@ void ListSync::tell_merged()
 {
     const merge::Outcome &outcome = applying.merged.outcome;
     if (first_sync && (outcome.sent || outcome.received))
-        Q_EMIT told(u"First sync with %1: %2 sent to the server, %3 received from it."_s.arg(
-            quoted(state.link.name), QString::number(outcome.sent),
-            QString::number(outcome.received)));
+        //: %1 is the quoted task list; %2 and %3 are numbers of items
+        Q_EMIT told(tr("First sync with %1: %L2 sent to the server, %L3 received from it.")
+                        .arg(quoted(state.link.name))
+                        .arg(outcome.sent)
+                        .arg(outcome.received));
     if (merged_anew)
-        Q_EMIT told(u"The server no longer knew the last sync with %1, so the list and the task "
-                    "list were merged again; nothing was removed."_s.arg(quoted(state.link.name)));
+        Q_EMIT told(tr("The server no longer knew the last sync with %1, so the list and the task "
+                       "list were merged again; nothing was removed.")
+                        .arg(quoted(state.link.name)));
     for (const QString &text : outcome.both_edited)
         Q_EMIT told(
-            u"%1 was also edited on another device; both texts are kept."_s.arg(quoted(text)));
+            tr("%1 was also edited on another device; both texts are kept.").arg(quoted(text)));
     for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(
-            u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(quoted(text)));
+        Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
+                        .arg(quoted(text)));
 }

@@ -126,7 +126,7 @@ void ListSync::start_writes(Merged &merged, const QSet<QString> &stale)
         if (failure.isEmpty())
             write_next();
         else
-            finish(false, u"The sync state could not be kept: "_s + failure);
+            finish(false, tr("The sync state could not be kept: %1").arg(failure));
     });
 }
 
@@ -157,8 +157,9 @@ void ListSync::send(Write write)
         // Sending the server's text unchanged would report a change that never happened.
         --in_flight;
         if (write_failure.isEmpty())
-            write_failure = u"%1 can't be changed on the server: its entry there can't be edited "
-                            "safely."_s.arg(quoted(write.fields.text));
+            write_failure = tr("%1 can't be changed on the server: its entry there can't be "
+                               "edited safely.")
+                                .arg(quoted(write.fields.text));
         return;
     }
     const QUrl url = url_of(href_of(write));
@@ -202,10 +203,10 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
         send_again_as_new(std::move(write));
     } else if (status == 401) {
         refused = true;
-        write_failure = u"The server refused the password."_s;
+        write_failure = tr("The server refused the password.");
     } else if (write_failure.isEmpty()) {
-        write_failure = status ? u"The server answered %1 to a change of %2."_s.arg(
-                                     QString::number(status), quoted(write.fields.text))
+        write_failure = status ? tr("The server answered %1 to a change of %2.")
+                                     .arg(QString::number(status), quoted(write.fields.text))
                                : reply.error;
     }
     if (++unsaved_writes >= save_every) {
@@ -218,8 +219,8 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
 // Deleted on the server while this side edited it: the edit wins, as a new item there.
 void ListSync::send_again_as_new(Write write)
 {
-    Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
-        quoted(write.fields.text)));
+    Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
+                    .arg(quoted(write.fields.text)));
     drop_entry(write.uid);
     write.uid = new_uid();
     if (write.id)
@@ -253,8 +254,8 @@ void ListSync::refetch(Write write)
             merge_again(write, {href, reply.etag, reply.body, todo->fields});
         } else if (write_failure.isEmpty()) {
             write_failure = reply.status
-                                ? u"The server answered %1 while fetching %2."_s.arg(
-                                      QString::number(reply.status), quoted(write.fields.text))
+                                ? tr("The server answered %1 while fetching %2.")
+                                      .arg(QString::number(reply.status), quoted(write.fields.text))
                                 : reply.error;
         }
         write_next();
@@ -271,8 +272,8 @@ void ListSync::merge_again(Write write, const ServerItem &now)
             writes.push_back(std::move(write));
             return;
         }
-        Q_EMIT told(u"%1 was deleted on one side and edited on the other; it is kept."_s.arg(
-            quoted(now.fields.text)));
+        Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
+                        .arg(quoted(now.fields.text)));
         const std::uint64_t id = list.add(now.fields.text, now.fields.done);
         uid_of.insert(id, write.uid);
         keep_entry(write.uid, now);
@@ -287,8 +288,8 @@ void ListSync::merge_again(Write write, const ServerItem &now)
         if (write.fields.text == base.text)
             merged.text = now.fields.text;
         else if (now.fields.text != base.text && now.fields.text != write.fields.text) {
-            Q_EMIT told(u"%1 was also edited on another device; both texts are kept."_s.arg(
-                quoted(now.fields.text)));
+            Q_EMIT told(tr("%1 was also edited on another device; both texts are kept.")
+                            .arg(quoted(now.fields.text)));
             const std::uint64_t copy = list.add(now.fields.text, now.fields.done);
             if (write.id && list.row_of(*write.id) >= 0)
                 list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);

@@ -1,0 +1,113 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name>ChecklistApp</name>
+    <message numerus="yes">
+        <source>%Ln item(s) that this list lacks</source>
+        <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
+        <translation>
+            <numerusform>%Ln item that this list lacks</numerusform>
+            <numerusform>%Ln items that this list lacks</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) that this list leaves unticked</source>
+        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <translation>
+            <numerusform>%Ln item that this list leaves unticked</numerusform>
+            <numerusform>%Ln items that this list leaves unticked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Unchecked %Ln item(s).</source>
+        <translation>
+            <numerusform>Unchecked %Ln item.</numerusform>
+            <numerusform>Unchecked %Ln items.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln checked item(s).</source>
+        <translation>
+            <numerusform>Deleted %Ln checked item.</numerusform>
+            <numerusform>Deleted %Ln checked items.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Added %Ln item(s).</source>
+        <translation>
+            <numerusform>Added %Ln item.</numerusform>
+            <numerusform>Added %Ln items.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln checked item(s) hidden</source>
+        <translation>
+            <numerusform>%Ln checked item hidden</numerusform>
+            <numerusform>%Ln checked items hidden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln match(es)</source>
+        <translation>
+            <numerusform>%Ln match</numerusform>
+            <numerusform>%Ln matches</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ChecklistStore</name>
+    <message numerus="yes">
+        <source>
+• … and %Ln more.</source>
+        <translation>
+            <numerusform>
+• … and %Ln more.</numerusform>
+            <numerusform>
+• … and %Ln more.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListCommands</name>
+    <message numerus="yes">
+        <source>Add %Ln item(s)</source>
+        <translation>
+            <numerusform>Add %Ln item</numerusform>
+            <numerusform>Add %Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s)</source>
+        <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
+        <translation>
+            <numerusform>%Ln item</numerusform>
+            <numerusform>%Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Tick %Ln item(s)</source>
+        <translation>
+            <numerusform>Tick %Ln item</numerusform>
+            <numerusform>Tick %Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Untick %Ln item(s)</source>
+        <translation>
+            <numerusform>Untick %Ln item</numerusform>
+            <numerusform>Untick %Ln items</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ListSync</name>
+    <message numerus="yes">
+        <source>Offline: %Ln change(s) wait(s)</source>
+        <translation>
+            <numerusform>Offline: %Ln change waits</numerusform>
+            <numerusform>Offline: %Ln changes wait</numerusform>
+        </translation>
+    </message>
+</context>
+</TS>
