@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 
 class TestMainWindow : public QObject {
@@ -61,23 +62,76 @@ private Q_SLOTS:
         QVERIFY(has_text_colour);
     }
 
+    // From the window's starting side, Delete All at the far end; mirrored in a window read right
+    // to left.
+    void buttons_keep_their_sides_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
     void buttons_keep_their_sides()
     {
+        QFETCH(Qt::LayoutDirection, direction);
+        QGuiApplication::setLayoutDirection(direction);
+        const auto left_to_right =
+            qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         const WorkingFolder folder;
         const RunningApp app;
-        const auto x_of = [&](const char *name) {
-            return app.child(name)->mapTo(app.root, QPoint(0, 0)).x();
+        // Distances from the starting side.
+        const auto start_of = [&](const char *name) {
+            const QRect place(app.child(name)->mapTo(app.root, QPoint(0, 0)),
+                              app.child(name)->size());
+            return direction == Qt::LeftToRight ? place.left()
+                                                : app.root->width() - 1 - place.right();
+        };
+        const auto end_of = [&](const char *name) {
+            return start_of(name) + app.child(name)->width();
         };
         for (const int width : {600, 900}) {
             app.root->resize(width, 500);
             QTRY_COMPARE(app.root->width(), width);
-            QCOMPARE(x_of("add_button"), 5);
-            QVERIFY(x_of("add_button") < x_of("email_button"));
-            QVERIFY(x_of("email_button") < x_of("pdf_button"));
-            QVERIFY(x_of("pdf_button") < x_of("jpg_button"));
-            const QWidget *delete_all = app.child("delete_all_button");
-            QCOMPARE(delete_all->mapTo(app.root, QPoint(delete_all->width(), 0)).x(), width - 5);
+            QCOMPARE(start_of("add_button"), 5);
+            QVERIFY(end_of("add_button") < start_of("email_button"));
+            QVERIFY(end_of("email_button") < start_of("pdf_button"));
+            QVERIFY(end_of("pdf_button") < start_of("jpg_button"));
+            QVERIFY(end_of("jpg_button") < start_of("delete_all_button"));
+            QCOMPARE(end_of("delete_all_button"), width - 5);
+            QCOMPARE(app.child("delete_all_button")->y(), app.child("add_button")->y());
         }
+    }
+
+    // Words too long for one line of buttons take a second, every button whole, and the list
+    // starts below them.
+    void long_words_wrap_the_buttons()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        const QList<std::pair<const char *, QString>> texts = {
+            {"add_button", QStringLiteral("Eintrag hinzufügen")},
+            {"email_button", QStringLiteral("Liste per E-Mail senden")},
+            {"pdf_button", QStringLiteral("Als PDF speichern")},
+            {"jpg_button", QStringLiteral("Als JPG speichern")},
+            {"delete_all_button", QStringLiteral("Alle Einträge löschen")}};
+        for (const auto &[name, text] : texts)
+            app.child<QPushButton>(name)->setText(text);
+        QTRY_VERIFY(app.child("delete_all_button")->y() > app.child("add_button")->y());
+        QCOMPARE(app.root->size(), QSize(600, 500));
+        QList<QRect> places;
+        for (const auto &[name, text] : texts) {
+            const auto *button = app.child<QPushButton>(name);
+            QVERIFY2(button->width() >= button->sizeHint().width(), name);
+            const QRect place(button->mapTo(app.root, QPoint(0, 0)), button->size());
+            QVERIFY2(app.root->rect().contains(place), name);
+            for (const QRect &other : places)
+                QVERIFY2(!other.intersects(place), name);
+            places << place;
+        }
+        const QWidget *delete_all = app.child("delete_all_button");
+        QCOMPARE(delete_all->mapTo(app.root, QPoint(delete_all->width(), 0)).x(), 600 - 5);
+        QVERIFY(app.child("items_scroll")->mapTo(app.root, QPoint(0, 0)).y() >
+                delete_all->mapTo(app.root, QPoint(0, delete_all->height())).y());
     }
 
     void empty_list_shows_entry_field_at_top()

@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "checklist/flow_layout.h"
 #include "checklist/notice_bar.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
@@ -11,7 +12,6 @@
 #include <QCompleter>
 #include <QDir>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -120,7 +120,8 @@ void ChecklistApp::build_button_bar()
 {
     button_frame = new QWidget(root);
     button_frame->setObjectName(QStringLiteral("button_frame"));
-    auto *bar = new QHBoxLayout(button_frame);
+    // Buttons whose words outgrow the window go on a second line rather than being cut.
+    auto *bar = new FlowLayout(button_frame);
     bar->setContentsMargins(5, 0, 5, 0);
     bar->setSpacing(10);
 
@@ -128,7 +129,7 @@ void ChecklistApp::build_button_bar()
     email_button = add_bar_button("email_button", tr("Email List"));
     pdf_button = add_bar_button("pdf_button", tr("Save as PDF"));
     jpg_button = add_bar_button("jpg_button", tr("Save as JPG"));
-    bar->addStretch(1);
+    bar->add_stretch();
     delete_all_button = add_bar_button("delete_all_button", tr("Delete All"));
 
     connect(add_button, &QPushButton::clicked, this, &ChecklistApp::add_item);

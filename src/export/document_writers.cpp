@@ -1,4 +1,5 @@
 #include "export/document_writers.h"
+#include "export/export_lines.h"
 
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -7,6 +8,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QTextOption>
 
 #include <algorithm>
 
@@ -37,14 +39,19 @@ QString paint_pages(QPagedPaintDevice &device, const QStringList &lines)
     const double dots_per_mm = resolution / 25.4;
     const double cell_width = 200 * dots_per_mm;
     const double cell_height = 10 * dots_per_mm;
-    const double page_height = device.pageLayout().paintRectPixels(resolution).height();
+    const QSize page = device.pageLayout().paintRectPixels(resolution).size();
     double y = 0;
     for (const QString &line : lines) {
-        if (y + cell_height > page_height) {
+        if (y + cell_height > page.height()) {
             device.newPage();
             y = 0;
         }
-        painter.drawText(QRectF(0, y, cell_width, cell_height),
+        // A line read right to left starts at the right margin, mirroring a cell that starts at
+        // the left one; its left stands for its start.
+        const Qt::LayoutDirection direction = line_direction(line);
+        const double left = direction == Qt::LeftToRight ? 0 : page.width() - cell_width;
+        painter.setLayoutDirection(direction);
+        painter.drawText(QRectF(left, y, cell_width, cell_height),
                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += cell_height;
     }
@@ -102,7 +109,14 @@ QString write_jpg(const QString &path, const QStringList &lines)
     painter.setPen(Qt::black);
     int y = line_step;
     for (const QString &line : lines) {
-        painter.drawText(line_step, y + metrics.ascent(), line);
+        const Qt::LayoutDirection direction = line_direction(line);
+        QTextOption option;
+        option.setTextDirection(direction);
+        painter.setLayoutDirection(direction);
+        const int x = direction == Qt::LeftToRight
+                          ? line_step
+                          : int(width) - line_step - metrics.horizontalAdvance(line, option);
+        painter.drawText(x, y + metrics.ascent(), line);
         y += line_step;
     }
     painter.end();

@@ -1,6 +1,8 @@
 #include "rows/item_label.h"
+#include "model/text_direction.h"
 
 #include <QPainter>
+#include <QStyle>
 #include <QTextLayout>
 
 #include <cmath>
@@ -10,10 +12,12 @@ namespace {
 constexpr qsizetype longest_shown_text = 500;
 const QColor ticked_colour(0xbe, 0xbe, 0xbe); // the toolkit colour named "gray"
 
-// Lays the text out in lines of `width`; returns the height of all its lines.
-qreal lay_out(QTextLayout &layout, qreal width)
+// Lays the text out in lines of `width`, from the side its direction starts on; returns the
+// height of all its lines.
+qreal lay_out(QTextLayout &layout, qreal width, Qt::LayoutDirection direction)
 {
-    QTextOption option(Qt::AlignLeft);
+    QTextOption option(QStyle::visualAlignment(direction, Qt::AlignLeft));
+    option.setTextDirection(direction);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
     layout.beginLayout();
@@ -62,7 +66,7 @@ void ItemLabel::paintEvent(QPaintEvent *event)
         return;
     }
     QTextLayout layout(with_line_separators(text()), font());
-    lay_out(layout, contentsRect().width());
+    lay_out(layout, contentsRect().width(), layoutDirection());
     QPainter painter(this);
     painter.setPen(palette().color(foregroundRole()));
     layout.draw(&painter, contentsRect().topLeft());
@@ -72,7 +76,8 @@ int wrapped_label_height(const QFont &font, const QString &text, int width)
 {
     const QMargins margins = item_label_margins();
     QTextLayout layout(with_line_separators(text), font);
-    const qreal height = lay_out(layout, width - margins.left() - margins.right());
+    const qreal height = lay_out(layout, width - margins.left() - margins.right(),
+                                 text_direction(text, Qt::LeftToRight));
     return int(std::ceil(height)) + margins.top() + margins.bottom();
 }
 
@@ -81,9 +86,12 @@ QString shown_text(const QString &text)
     return text.size() <= longest_shown_text ? text : text.first(longest_shown_text) + u'\u2026';
 }
 
+// An item reads in its own direction whatever the window's, and one without letters in the
+// window's.
 void set_item_text(QLabel *label, const QString &text)
 {
     label->setText(shown_text(text));
+    label->setLayoutDirection(text_direction(text, Qt::LayoutDirectionAuto));
 }
 
 // What a row's label asks for, as QLabel works it out for plain text that does not wrap, without

@@ -315,6 +315,7 @@ int ItemsFrame::row_at(int y) const
     return int(after - row_tops.begin()) - 1;
 }
 
+// Where a cell is seen: from the left in a left-to-right window, mirrored in a right-to-left one.
 QRect ItemsFrame::cell_rect(int row, int column) const
 {
     const int left[] = {0, check_box_width, check_box_width + text_width};
@@ -322,7 +323,8 @@ QRect ItemsFrame::cell_rect(int row, int column) const
     const int top = row_tops[std::size_t(row)];
     const int bottom = std::size_t(row) < items.size() ? row_tops[std::size_t(row) + 1]
                                                        : top + entry->sizeHint().height();
-    return {left[column], top, width[column], bottom - top};
+    return QStyle::visualRect(layoutDirection(), rect(),
+                              QRect(left[column], top, width[column], bottom - top));
 }
 
 std::array<QWidget *, 3> ItemsFrame::RowWidgets::cells() const

@@ -1,0 +1,266 @@
+// Both directions: a right-to-left window mirrors its rows, and each item reads in its own
+// direction on screen and in the exports, whatever the window's.
+#include "export/document_writers.h"
+#include "export/export_lines.h"
+#include "model/text_direction.h"
+#include "support.h"
+
+#include <QCheckBox>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+
+#include <map>
+#include <tuple>
+
+namespace {
+
+const QString hebrew = QStringLiteral("חלב ולחם");
+const QString arabic = QStringLiteral("حليب وخبز");
+// Widens the text column, so that it shows which side a shorter text keeps to.
+const QString wide = QStringLiteral("Flour, sugar, butter and a dozen eggs for the cake");
+
+void write_list(const WorkingFolder &folder, const QStringList &texts)
+{
+    QJsonObject members;
+    for (int n = 0; n < texts.size(); ++n)
+        members[QString::number(n)] =
+            QJsonObject{{QStringLiteral("text"), texts[n]}, {QStringLiteral("checked"), false}};
+    folder.write(QStringLiteral("checklist.json"), QJsonDocument(members).toJson());
+}
+
+// The window and every widget made after it read in `direction` while this lives, as under an
+// Arabic or Hebrew translation.
+class WindowDirection {
+public:
+    explicit WindowDirection(Qt::LayoutDirection direction)
+    {
+        QGuiApplication::setLayoutDirection(direction);
+    }
+    ~WindowDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+};
+
+// The columns of `image` between `top` and `top + 45` with dark ink.
+QList<bool> inked_columns(const QImage &image, int top)
+{
+    QList<bool> columns(image.width());
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = top; y < top + 45 && !columns[x]; ++y)
+            columns[x] = qGray(image.pixel(x, y)) < 128;
+    return columns;
+}
+
+// How far the ink of `from` is best moved to cover the ink of `to`.
+int best_shift(const QList<bool> &from, const QList<bool> &to)
+{
+    int best = 0, best_overlap = -1;
+    for (int shift = -300; shift <= 300; ++shift) {
+        int overlap = 0;
+        for (qsizetype x = std::max(0, -shift); x < from.size() && x + shift < to.size(); ++x)
+            overlap += from[x] && to[x + shift];
+        if (overlap > best_overlap)
+            std::tie(best, best_overlap) = std::pair(shift, overlap);
+    }
+    return best;
+}
+
+// The lines pdftotext finds on the first page, each with its words from left to right, run
+// together since it takes each right-to-left letter for a word; and where each line ends.
+QList<std::pair<QString, double>> pdf_lines(const QString &pdf)
+{
+    const QString html = run_program(QStringLiteral("pdftotext"),
+                                     {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" "
+                       "yMax=\"([0-9.]+)\">([^<]*)<"));
+    std::map<int, std::map<double, QString>> lines; // by baseline, then by left edge
+    std::map<int, double> ends;
+    for (const auto &match : word.globalMatch(html)) {
+        const int baseline = int(match.captured(3).toDouble());
+        lines[baseline][match.captured(1).toDouble()] = match.captured(4);
+        ends[baseline] = std::max(ends[baseline], match.captured(2).toDouble());
+    }
+    QList<std::pair<QString, double>> found;
+    for (const auto &[baseline, words] : lines) {
+        QString text;
+        for (const auto &[left, word] : words)
+            text += word;
+        found.emplace_back(text, ends[baseline]);
+    }
+    return found;
+}
+
+} // namespace
+
+class TestDirections : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init() { fail_on_warnings(); }
+
+    // The texts of the table below, and the direction each reads in; Auto where it has no letter
+    // and so reads in the window's direction.
+    void own_direction_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Latin") << QStringLiteral("Milk and bread") << Qt::LeftToRight;
+        QTest::newRow("Hebrew") << hebrew << Qt::RightToLeft;
+        QTest::newRow("Arabic") << arabic << Qt::RightToLeft;
+        QTest::newRow("a Latin prefix before Arabic")
+            << QStringLiteral("(A) ") + arabic << Qt::LeftToRight;
+        QTest::newRow("digits before Hebrew") << QStringLiteral("12 ") + hebrew << Qt::RightToLeft;
+        QTest::newRow("Hebrew isolated in Latin")
+            << QStringLiteral("\u2067") + hebrew + QStringLiteral("\u2069 twice")
+            << Qt::LeftToRight;
+        QTest::newRow("digits only") << QStringLiteral("42") << Qt::LayoutDirectionAuto;
+        QTest::newRow("empty") << QString() << Qt::LayoutDirectionAuto;
+    }
+
+    void own_direction()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        for (const Qt::LayoutDirection neutral : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const Qt::LayoutDirection expected =
+                direction == Qt::LayoutDirectionAuto ? neutral : direction;
+            QCOMPARE(text_direction(text, neutral), expected);
+            const WindowDirection window(neutral);
+            for (const bool checked : {false, true})
+                QCOMPARE(line_direction(export_lines({{text, checked}}).first()), expected);
+        }
+    }
+
+    // A row's label reads in its item's direction and keeps to that side of the text column, in
+    // either window; an item without letters follows the window.
+    void labels_read_in_their_own_direction_data() { own_direction_data(); }
+
+    void labels_read_in_their_own_direction()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        for (const Qt::LayoutDirection window_direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const WindowDirection window(window_direction);
+            const WorkingFolder folder;
+            write_list(folder, {wide, text});
+            const RunningApp app;
+            const Qt::LayoutDirection expected =
+                direction == Qt::LayoutDirectionAuto ? window_direction : direction;
+            auto *label = app.at<QLabel>(1, 1);
+            QCOMPARE(label->layoutDirection(), expected);
+
+            const QRect box = app.at<QWidget>(1, 0)->geometry();
+            const QRect trash = app.at<QWidget>(1, 2)->geometry();
+            const int column_left = std::min(box.right(), trash.right()) + 1;
+            const int column_right = std::max(box.left(), trash.left()) - 1;
+            if (expected == Qt::LeftToRight)
+                QCOMPARE(label->geometry().left(), column_left);
+            else
+                QCOMPARE(label->geometry().right(), column_right);
+        }
+    }
+
+    // A right-to-left window puts each row's box on the right and its 🗑️ on the left, and a
+    // click where the box is seen ticks it.
+    void rows_mirror()
+    {
+        const WindowDirection window(Qt::RightToLeft);
+        const WorkingFolder folder;
+        write_list(folder, {hebrew, QStringLiteral("Milk")});
+        const RunningApp app;
+        const QWidget *frame = app.frame();
+        for (int row = 0; row < 2; ++row) {
+            const QRect box = app.at<QWidget>(row, 0)->geometry();
+            const QRect label = app.at<QWidget>(row, 1)->geometry();
+            const QRect trash = app.at<QWidget>(row, 2)->geometry();
+            QCOMPARE(box.right(), frame->width() - 1);
+            QVERIFY(trash.right() < label.left());
+            QVERIFY(label.right() < box.left());
+        }
+        QCOMPARE(app.child<QLineEdit>("click_entry")->geometry().right(),
+                 app.at<QWidget>(0, 1)->geometry().right());
+
+        const QPoint on_box(frame->width() - app.at<QWidget>(1, 0)->width() / 2,
+                            app.at<QWidget>(1, 0)->geometry().center().y());
+        QWidget *hit = frame->childAt(on_box);
+        QVERIFY(hit);
+        QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(frame, on_box));
+        QVERIFY(app.at<QCheckBox>(1, 0)->isChecked());
+        QVERIFY(folder.read().contains("\"checked\": true"));
+    }
+
+    // Editing in place covers the row's text, where it is seen.
+    void editor_covers_the_mirrored_text()
+    {
+        const WindowDirection window(Qt::RightToLeft);
+        const WorkingFolder folder;
+        write_list(folder, {QStringLiteral("Milk")});
+        const RunningApp app;
+        QTest::keyClick(app.at<QCheckBox>(0, 0), Qt::Key_F2);
+        auto *editor = app.child<QLineEdit>("item_editor");
+        QVERIFY(editor);
+        const QRect box = app.at<QWidget>(0, 0)->geometry();
+        const QRect trash = app.at<QWidget>(0, 2)->geometry();
+        QCOMPARE(editor->geometry().left(), trash.right() + 1);
+        QCOMPARE(editor->geometry().right(), box.left() - 1);
+    }
+
+    // In the PDF a line read right to left has its mark on the right, where it starts, and ends
+    // at the right margin.
+    void pdf_marks_start_each_line()
+    {
+        const WorkingFolder folder;
+        const QStringList lines =
+            export_lines({{QStringLiteral("Milk"), true}, {hebrew, true}, {arabic, false}});
+        QCOMPARE(write_pdf(QStringLiteral("list.pdf"), lines), QString());
+        const auto found = pdf_lines(QStringLiteral("list.pdf"));
+        QCOMPARE(found.size(), 3);
+        QCOMPARE(found[0].first, QStringLiteral("[X]Milk"));
+        QVERIFY2(found[1].first.endsWith(QStringLiteral("[X]")), qPrintable(found[1].first));
+        QVERIFY2(found[2].first.endsWith(QStringLiteral("[]")), qPrintable(found[2].first));
+        // 10 mm from the edge of a page 595 points wide.
+        for (const int line : {1, 2})
+            QVERIFY2(qAbs(found[line].second - 567) < 1,
+                     qPrintable(QString::number(found[line].second)));
+    }
+
+    // In the JPEG a line read right to left ends 50 pixels from the right edge, and its mark
+    // pushes its text to the left.
+    void jpg_marks_start_each_line_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("Latin") << QStringLiteral("Milk and bread") << Qt::LeftToRight;
+        QTest::newRow("Hebrew") << hebrew << Qt::RightToLeft;
+        QTest::newRow("Arabic") << arabic << Qt::RightToLeft;
+    }
+
+    void jpg_marks_start_each_line()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, direction);
+        const WorkingFolder folder;
+        const QString marked = export_lines({{text, true}}).first();
+        QCOMPARE(write_jpg(QStringLiteral("list.jpg"), {marked, text}), QString());
+        const QImage image(QStringLiteral("list.jpg"), "JPG");
+        const QList<bool> marked_ink = inked_columns(image, 50);
+        const QList<bool> text_ink = inked_columns(image, 100);
+        const qsizetype edge =
+            direction == Qt::LeftToRight ? marked_ink.indexOf(true) : marked_ink.lastIndexOf(true);
+        const qsizetype expected_edge = direction == Qt::LeftToRight ? 50 : image.width() - 50;
+        QVERIFY2(qAbs(edge - expected_edge) < 6, qPrintable(QString::number(edge)));
+
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(40);
+        const int mark = QFontMetrics(font).horizontalAdvance(QStringLiteral("[X] "));
+        const int shift = best_shift(text_ink, marked_ink);
+        QVERIFY2(qAbs(shift - (direction == Qt::LeftToRight ? mark : -mark)) < 4,
+                 qPrintable(QString::number(shift)));
+    }
+};
+
+QTEST_MAIN(TestDirections)
+#include "test_directions.moc"
