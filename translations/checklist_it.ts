@@ -97,20 +97,20 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -310,11 +310,11 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open List</source>
-        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation type="unfinished"></translation>
     </message>
     <message>
