@@ -816,11 +816,6 @@ The items that could be read are shown.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
-        <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
         <translation type="unfinished"></translation>
     </message>
@@ -846,6 +841,11 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server answered %1 while fetching %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
+        <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation type="unfinished"></translation>
     </message>
 </context>
