@@ -1,6 +1,7 @@
 // Speed of the checklist as a user feels it, each next to the floor of the same work done by the
 // bare toolkit or library.
 #include "checklist/checklist_app.h"
+#include "checklist/languages.h"
 #include "export/document_writers.h"
 #include "export/export_lines.h"
 #include "export/mail_link.h"
@@ -23,6 +24,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 
 #include <benchmark/benchmark.h>
 
@@ -60,13 +62,18 @@ struct Folder {
     QTemporaryDir folder;
 };
 
-// Runs the open probe and takes its time to the first painted window and its peak memory.
-void run_probe(benchmark::State &state, const QStringList &arguments, int items)
+// Runs the open probe and takes its time to the first painted window and its peak memory; in
+// English unless `language` names another.
+void run_probe(benchmark::State &state, const QStringList &arguments, int items,
+               const QString &language = QStringLiteral("en"))
 {
     const Folder folder(items);
     double peak_kb = 0;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LANGUAGE"), language);
     for (auto _ : state) {
         QProcess probe;
+        probe.setProcessEnvironment(environment);
         probe.start(QStringLiteral(OPEN_PROBE), arguments);
         probe.waitForFinished(60000);
         const QList<QByteArray> fields = probe.readAllStandardOutput().trimmed().split(' ');
@@ -91,6 +98,39 @@ BENCHMARK(open_checklist)
     ->Arg(100000)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// The empty list in another language: its translation and Qt's are loaded before the window.
+void open_checklist_in(benchmark::State &state, const char *language)
+{
+    run_probe(state, {QStringLiteral("app")}, 0, QString::fromLatin1(language));
+}
+BENCHMARK_CAPTURE(open_checklist_in, de, "de")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_checklist_in, ar, "ar")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(open_checklist_in, zh_CN, "zh_CN")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// What a language adds to start-up inside the process, where the machine's noise is smaller: the
+// translators loaded, the window built with its texts looked up, and shown. "C" is English.
+void build_window_in(benchmark::State &state, const char *language)
+{
+    const Folder folder(0);
+    for (auto _ : state) {
+        follow_language(QLocale(QString::fromLatin1(language)));
+        auto *root = new QWidget;
+        new ChecklistApp(root);
+        root->show();
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        delete root;
+        qDeleteAll(QCoreApplication::instance()->findChildren<QTranslator *>());
+        state.ResumeTiming();
+    }
+}
+BENCHMARK_CAPTURE(build_window_in, English, "C")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_window_in, de, "de")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_window_in, ar, "ar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(build_window_in, zh_CN, "zh_CN")->Unit(benchmark::kMillisecond);
 
 void floor_open_bare_window(benchmark::State &state)
 {

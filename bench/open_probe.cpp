@@ -1,13 +1,15 @@
 // Starts, shows one window and reports, once it is first painted, the milliseconds since the
 // process started and the peak memory in kilobytes. Modes: "app" (the checklist in the current
-// folder), "window" (a bare Qt window), "text" (a bare window with one label) and "grid N" (N bare
-// rows of check box, label and button).
+// folder, in the language LANGUAGE names), "window" (a bare Qt window), "text" (a bare window with
+// one label) and "grid N" (N bare rows of check box, label and button).
 #include "checklist/checklist_app.h"
+#include "checklist/languages.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -76,6 +78,8 @@ int main(int argc, char *argv[])
     const QByteArray mode = argc > 1 ? argv[1] : "app";
     auto *root = new QWidget;
     if (mode == "app") {
+        // In the desktop's language, as the program starts.
+        follow_language(QLocale::system());
         new ChecklistApp(root);
     } else if (mode == "text") {
         (new QVBoxLayout(root))->addWidget(new QLabel(QStringLiteral("Add Item"), root));

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Photographs the program with a small sample list under a virtual X display.
-# Usage: scripts/screenshot.sh OUTPUT.png [SCALE]   (needs xvfb, x11-utils and imagemagick)
+# Usage: scripts/screenshot.sh OUTPUT.png [SCALE] [LANGUAGE]   (needs xvfb, x11-utils and
+# imagemagick). LANGUAGE is a code such as de, pt_BR or ar; without it, the LANGUAGE variable's,
+# else the desktop's.
 set -euo pipefail
 output=$(realpath "$1")
 scale=${2:-1}
+[[ -n ${3:-} ]] && export LANGUAGE=$3
 program=$(realpath "$(dirname "$0")/../build/checklist")
 work=$(mktemp -d)
 trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$work"' EXIT

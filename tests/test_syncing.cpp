@@ -94,6 +94,32 @@ private Q_SLOTS:
         QCOMPARE(server.texts(path).size(), 5);
     }
 
+    // The status line gives the time of the sync the locale's way.
+    void time_of_sync_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("time");
+        QTest::newRow("C") << u"C"_s << u"^\\d\\d:\\d\\d$"_s;
+        QTest::newRow("en_US") << u"en_US"_s << u"^\\d?\\d:\\d\\d [AP]M$"_s;
+        QTest::newRow("fi_FI") << u"fi_FI"_s << u"^\\d?\\d\\.\\d\\d$"_s;
+    }
+
+    void time_of_sync()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, time);
+        QLocale::setDefault(QLocale(locale));
+        const WorkingFolder folder;
+        const RunningApp app;
+        link_through_dialog(server, path.section(u'/', -2, -2));
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        QLocale::setDefault(QLocale::c());
+        const QString shown = status->text().section(u" at "_s, -1);
+        QVERIFY2(QRegularExpression(time).match(shown).hasMatch(), qPrintable(shown));
+    }
+
     // Problems are said in the window in plain words, and nothing is linked.
     void problems_are_said_data()
     {

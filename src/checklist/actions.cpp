@@ -32,12 +32,14 @@ void ChecklistApp::build_actions()
     };
     connect(history, &QUndoStack::canUndoChanged, undo_action, &QAction::setEnabled);
     connect(history, &QUndoStack::canRedoChanged, redo_action, &QAction::setEnabled);
+    //: Menu entry; %1 is the step, such as Add “Milk”
+    const QString undo_step = tr("Undo %1");
+    //: Menu entry; %1 is the step, such as Add “Milk”
+    const QString redo_step = tr("Redo %1");
     connect(history, &QUndoStack::undoTextChanged, this,
-            //: Menu entry; %1 is the step, such as Add “Milk”
-            follow(undo_action, tr("Undo"), tr("Undo %1")));
+            follow(undo_action, tr("Undo"), undo_step));
     connect(history, &QUndoStack::redoTextChanged, this,
-            //: Menu entry; %1 is the step, such as Add “Milk”
-            follow(redo_action, tr("Redo"), tr("Redo %1")));
+            follow(redo_action, tr("Redo"), redo_step));
     undo_action->setEnabled(false);
     redo_action->setEnabled(false);
 

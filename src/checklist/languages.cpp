@@ -21,6 +21,9 @@ void install(const QLocale &locale, const QString &name, const QString &folder)
 
 void follow_language(const QLocale &locale)
 {
+    // With no locale chosen (C, POSIX) numbers read as they always did, without grouping.
+    if (locale.language() == QLocale::C)
+        QLocale::setDefault(QLocale::c());
     // English is the source language and needs only its plural forms ("1 item", "2 items"); it
     // goes in first, beneath the user's language, for any message that language lacks.
     install(QLocale(QLocale::English), QStringLiteral("checklist"), QStringLiteral(":/i18n"));

@@ -21,8 +21,8 @@ void open_list_window(const QString &file, const QWidget *opener)
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()
 {
-    //: The file dialog's filter: keep "(*.json)" and "(*)" as they are
     QFileDialog dialog(root, tr("Open List"), QDir::currentPath(),
+                       //: The file dialog's filter: keep "(*.json)" and "(*)" as they are
                        tr("Lists (*.json);;All files (*)"));
     dialog.setObjectName(QStringLiteral("open_list_dialog"));
     dialog.setFileMode(QFileDialog::AnyFile);

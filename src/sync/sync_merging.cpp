@@ -3,6 +3,7 @@
 #include "sync/list_sync_parts.h"
 
 #include <QElapsedTimer>
+#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -220,10 +221,9 @@ void ListSync::tell_merged()
     const merge::Outcome &outcome = applying.merged.outcome;
     if (first_sync && (outcome.sent || outcome.received))
         //: %1 is the quoted task list; %2 and %3 are numbers of items
-        Q_EMIT told(tr("First sync with %1: %L2 sent to the server, %L3 received from it.")
-                        .arg(quoted(state.link.name))
-                        .arg(outcome.sent)
-                        .arg(outcome.received));
+        Q_EMIT told(tr("First sync with %1: %2 sent to the server, %3 received from it.")
+                        .arg(quoted(state.link.name), QLocale().toString(outcome.sent),
+                             QLocale().toString(outcome.received)));
     if (merged_anew)
         Q_EMIT told(tr("The server no longer knew the last sync with %1, so the list and the task "
                        "list were merged again; nothing was removed.")
