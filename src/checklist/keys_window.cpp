@@ -8,10 +8,12 @@
 
 void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QString>> &keys)
 {
-    QDialog window(parent);
-    window.setObjectName(QStringLiteral("keys_window"));
-    window.setWindowTitle(QStringLiteral("Keys"));
-    auto *table = new QTreeWidget(&window);
+    // Window-modal and left to the event loop, so that whatever opened it gets its answer at once.
+    auto *window = new QDialog(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("keys_window"));
+    window->setWindowTitle(QStringLiteral("Keys"));
+    auto *table = new QTreeWidget(window);
     table->setObjectName(QStringLiteral("keys_table"));
     table->setAccessibleName(QStringLiteral("Keys"));
     table->setHeaderLabels({QStringLiteral("Key"), QStringLiteral("Does")});
@@ -21,12 +23,12 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
     for (const auto &[key, does] : keys)
         new QTreeWidgetItem(table, {key, does});
     table->resizeColumnToContents(0);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(&window);
+    auto *layout = new QVBoxLayout(window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    window.resize(760, 460);
-    window.exec();
+    window->resize(760, 460);
+    window->open();
 }

@@ -21,12 +21,15 @@ void open_list_window(const QString &file, const QWidget *opener)
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()
 {
-    QFileDialog dialog(root, QStringLiteral("Open List"), QDir::currentPath(),
-                       QStringLiteral("Lists (*.json);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("open_list_dialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        open_list_window(dialog.selectedFiles().constFirst(), root);
+    // Window-modal and left to the event loop, so that whatever opened it gets its answer at once.
+    auto *dialog = new QFileDialog(root, QStringLiteral("Open List"), QDir::currentPath(),
+                                   QStringLiteral("Lists (*.json);;All files (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("open_list_dialog"));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Open"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [root = root](const QString &file) { open_list_window(file, root); });
+    dialog->open();
 }
