@@ -191,8 +191,8 @@ void SyncDialog::find_lists()
         return;
     }
     prepare_client();
-    lists->clear();
     remembered = nullptr;
+    lists->clear();
     sync_button->setEnabled(false);
     find_button->setEnabled(false);
     say(u"Looking for task lists…"_s);
