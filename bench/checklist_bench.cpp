@@ -62,13 +62,14 @@ struct Folder {
     QTemporaryDir folder;
 };
 
-// Runs the open probe and takes its time to the first painted window and its peak memory; in
-// English unless `language` names another.
+// Runs the open probe and takes its time to the first painted window, its peak memory and the
+// processor time it spent; in English unless `language` names another.
 void run_probe(benchmark::State &state, const QStringList &arguments, int items,
                const QString &language = QStringLiteral("en"))
 {
     const Folder folder(items);
     double peak_kb = 0;
+    double processor_ms = 0;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("LANGUAGE"), language);
     for (auto _ : state) {
@@ -77,14 +78,16 @@ void run_probe(benchmark::State &state, const QStringList &arguments, int items,
         probe.start(QStringLiteral(OPEN_PROBE), arguments);
         probe.waitForFinished(60000);
         const QList<QByteArray> fields = probe.readAllStandardOutput().trimmed().split(' ');
-        if (fields.size() != 2) {
+        if (fields.size() != 3) {
             state.SkipWithError("the probe did not report");
             return;
         }
         state.SetIterationTime(fields[0].toDouble() / 1000);
         peak_kb = std::max(peak_kb, fields[1].toDouble());
+        processor_ms += fields[2].toDouble();
     }
     state.counters["peak_MB"] = peak_kb / 1024;
+    state.counters["cpu_ms"] = benchmark::Counter(processor_ms, benchmark::Counter::kAvgIterations);
 }
 
 void open_checklist(benchmark::State &state)
@@ -137,6 +140,13 @@ void floor_open_bare_window(benchmark::State &state)
     run_probe(state, {QStringLiteral("window")}, 0);
 }
 BENCHMARK(floor_open_bare_window)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor of the empty list's start: the same five buttons and entry field, bare.
+void floor_open_bare_buttons(benchmark::State &state)
+{
+    run_probe(state, {QStringLiteral("buttons")}, 0);
+}
+BENCHMARK(floor_open_bare_buttons)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Not a floor of the goals: what showing a first text adds to the bare window.
 void open_bare_window_with_text(benchmark::State &state)

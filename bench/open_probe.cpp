@@ -1,7 +1,10 @@
 // Starts, shows one window and reports, once it is first painted, the milliseconds since the
-// process started and the peak memory in kilobytes. Modes: "app" (the checklist in the current
-// folder, in the language LANGUAGE names), "window" (a bare Qt window), "text" (a bare window with
-// one label) and "grid N" (N bare rows of check box, label and button).
+// process started, the peak memory in kilobytes and the milliseconds of processor time spent by
+// all its threads (which, unlike the first, other work on a busy machine hardly changes). Modes:
+// "app" (the checklist in the current folder, in the language LANGUAGE names), "window" (a bare
+// Qt window), "text" (a bare window with one label), "buttons" (a bare window with the
+// checklist's five buttons and an entry field) and "grid N" (N bare rows of check box, label and
+// button).
 #include "checklist/checklist_app.h"
 #include "checklist/languages.h"
 
@@ -9,6 +12,7 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -57,12 +61,20 @@ long peak_kilobytes()
     return peak;
 }
 
+double processor_milliseconds()
+{
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return used.tv_sec * 1000.0 + used.tv_nsec / 1e6;
+}
+
 class FirstPaint : public QObject {
 protected:
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint) {
-            std::printf("%.1f %ld\n", milliseconds_since_process_start(), peak_kilobytes());
+            std::printf("%.1f %ld %.1f\n", milliseconds_since_process_start(), peak_kilobytes(),
+                        processor_milliseconds());
             std::fflush(stdout);
             std::_Exit(0);
         }
@@ -83,6 +95,16 @@ int main(int argc, char *argv[])
         new ChecklistApp(root);
     } else if (mode == "text") {
         (new QVBoxLayout(root))->addWidget(new QLabel(QStringLiteral("Add Item"), root));
+    } else if (mode == "buttons") {
+        auto *layout = new QVBoxLayout(root);
+        auto *bar = new QHBoxLayout;
+        for (const char *text : {"Add Item", "Email List", "Save as PDF", "Save as JPG"})
+            bar->addWidget(new QPushButton(QString::fromLatin1(text), root));
+        bar->addStretch(1);
+        bar->addWidget(new QPushButton(QStringLiteral("Delete All"), root));
+        layout->addLayout(bar);
+        layout->addWidget(new QLineEdit(root));
+        layout->addStretch(1);
     } else if (mode == "grid") {
         auto *grid = new QGridLayout(root);
         const int rows = argc > 2 ? std::atoi(argv[2]) : 0;

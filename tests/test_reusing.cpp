@@ -196,11 +196,14 @@ private Q_SLOTS:
             static_cast<QDialog *>(dialog)->accept();
         });
         app.action(QStringLiteral("Open List\u2026"))->trigger();
-        QWidget *opened = nullptr;
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible() && window->windowTitle().startsWith(u"packing.json"))
-                opened = window;
-        QVERIFY(opened);
+        const auto packing = [] {
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->isVisible() && window->windowTitle().startsWith(u"packing.json"))
+                    return window;
+            return static_cast<QWidget *>(nullptr);
+        };
+        QTRY_VERIFY(packing());
+        QWidget *opened = packing();
         QCOMPARE(opened->pos(), app.root->pos() + QPoint(40, 40));
         QVERIFY(!QFile::exists(folder.path(QStringLiteral("packing.json"))));
         auto *entry = opened->findChild<QLineEdit *>(QStringLiteral("click_entry"));

@@ -3,6 +3,7 @@
 #include "list_files.h"
 #include "support.h"
 
+#include <QCheckBox>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
@@ -39,6 +40,23 @@ void link_through_dialog(const TestServer &server, const QString &list_name)
     });
 }
 
+// Opens Sync with Server from the list's menu and gives the window, once the menu entry has
+// returned; a window that ran an event loop of its own is closed after a while, and not given.
+SyncDialog *open_sync_window(const RunningApp &app)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto *dialog = qobject_cast<SyncDialog *>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    guard.start(3000);
+    app.action(u"Sync with Server\u2026"_s)->trigger();
+    const bool returned_at_once = guard.isActive();
+    auto *dialog = qobject_cast<SyncDialog *>(QApplication::activeModalWidget());
+    return returned_at_once && dialog && dialog->isVisible() ? dialog : nullptr;
+}
+
 } // namespace
 
 class TestSyncing : public QObject {
@@ -69,7 +87,8 @@ private Q_SLOTS:
         app.action(u"Sync with Server\u2026"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
         QVERIFY(status->isVisible());
-        QCOMPARE(accessible_name(status), u"Sync status"_s);
+        // What a screen reader reads out.
+        QCOMPARE(accessible_name(status), status->text());
         QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
         QCOMPARE(file_texts(folder.read()), app.texts());
         QCOMPARE(server.texts(path), app.texts());
@@ -87,8 +106,8 @@ private Q_SLOTS:
         QString title;
         answer_next_message(QMessageBox::Yes, &title);
         app.action(u"Stop Syncing"_s)->trigger();
-        QCOMPARE(title, u"Stop Syncing"_s);
-        QVERIFY(!status->isVisible());
+        QTRY_COMPARE(title, u"Stop Syncing"_s);
+        QTRY_VERIFY(!status->isVisible());
         QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
         QCOMPARE(app.texts().size(), 5);
         QCOMPARE(server.texts(path).size(), 5);
@@ -155,8 +174,71 @@ private Q_SLOTS:
             dialog->reject();
         });
         app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(!message.isEmpty(), 25000);
         QVERIFY2(message.contains(said), qPrintable(message));
         QVERIFY(!app.child<QLabel>("sync_status")->isVisible());
+    }
+
+    // Reopened on a linked list, the window shows the link; the password typed alone links
+    // again, without finding the lists anew.
+    void window_remembers_the_link()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        const QString list_name = path.section(u'/', -2, -2);
+        link_through_dialog(server, list_name);
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        server.requests();
+
+        SyncDialog *dialog = open_sync_window(app);
+        QVERIFY2(dialog, "the menu entry did not return with the window open");
+        const auto edit = [dialog](const char *name) {
+            return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+        };
+        auto *sync_button = dialog->findChild<QPushButton *>(u"sync_button"_s);
+        QCOMPARE(edit("server")->text(), server.url());
+        QCOMPARE(edit("user")->text(), server.user());
+        const auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+        QVERIFY(lists->currentItem());
+        QCOMPARE(lists->currentItem()->text(), list_name);
+        QCOMPARE(edit("password")->text(), QString());
+        QVERIFY(!sync_button->isEnabled());
+        QTest::keyClicks(edit("password"), server.password());
+        QVERIFY(sync_button->isEnabled());
+        QTest::keyClick(edit("password"), Qt::Key_Return);
+        QTRY_VERIFY(!dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        // Linked again to the same list, by its address: no lists were looked for.
+        for (const QString &request : server.requests())
+            QVERIFY2(request.section(u' ', 1).startsWith(path), qPrintable(request));
+    }
+
+    // The plain-http warning comes and goes as the address is typed; the window keeps its width.
+    void width_stays_while_typing()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        SyncDialog *dialog = open_sync_window(app);
+        QVERIFY(dialog);
+        auto *address = dialog->findChild<QLineEdit *>(u"server"_s);
+        auto *plain = dialog->findChild<QCheckBox *>(u"allow_plain_http"_s);
+        const int width = dialog->width();
+        bool warned = false;
+        for (const QString &typed :
+             {u"http://cloud.example.org"_s, u"https://cloud.example.org"_s}) {
+            address->clear();
+            for (const QChar letter : typed) {
+                QTest::keyClick(address, letter.toLatin1());
+                QCoreApplication::processEvents();
+                warned = warned || plain->isVisible();
+                QCOMPARE(dialog->width(), width);
+            }
+        }
+        QVERIFY(warned);
+        QVERIFY(!plain->isVisible());
+        dialog->reject();
     }
 
     // The password is never written to a file: with a keyring it is read from there at the

@@ -90,7 +90,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     list_margins->addWidget(hidden_note);
     sync_status = new QLabel(root);
     sync_status->setObjectName(QStringLiteral("sync_status"));
-    sync_status->setAccessibleName(tr("Sync status"));
+    sync_status->setAccessibleDescription(tr("Sync status"));
     sync_status->setWordWrap(true);
     sync_status->hide();
     list_margins->addWidget(sync_status);

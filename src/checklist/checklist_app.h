@@ -23,6 +23,7 @@ class QPushButton;
 class QScrollArea;
 class QUndoStack;
 class QWidget;
+class SyncDialog;
 
 // Holds the whole state of the program and does its work; the event loop calls its handlers.
 // Lives as a child of the main window, so it ends with it.
@@ -100,6 +101,8 @@ private:
     void offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks);
     void store_items();
     void build_sync();
+    void make_sync();
+    void link_as_chosen(const SyncDialog *dialog);
     void update_sync_actions();
     void ask_sync_password();
 

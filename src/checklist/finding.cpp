@@ -1,3 +1,4 @@
+#include "checklist/announce.h"
 #include "checklist/checklist_app.h"
 #include "rows/items_frame.h"
 
@@ -15,7 +16,6 @@ void ChecklistApp::build_find_bar()
     find_field->setObjectName(QStringLiteral("find_field"));
     find_field->setAccessibleName(tr("Find"));
     find_field->setPlaceholderText(tr("Find"));
-    find_field->setClearButtonEnabled(true);
     find_field->installEventFilter(this);
     find_matches = new QLabel(find_bar);
     find_matches->setObjectName(QStringLiteral("find_matches"));
@@ -29,6 +29,8 @@ void ChecklistApp::build_find_bar()
 
 void ChecklistApp::open_find()
 {
+    // Its icon is looked up in the desktop's icon theme, which takes a start-up tens of ms.
+    find_field->setClearButtonEnabled(true);
     find_bar->show();
     find_field->setFocus(Qt::ShortcutFocusReason);
     find_field->selectAll();
@@ -50,10 +52,10 @@ void ChecklistApp::clear_find()
 void ChecklistApp::tell_what_is_hidden()
 {
     const int hidden = items_frame->hidden_checked();
-    hidden_note->setText(tr("%Ln checked item(s) hidden", nullptr, hidden));
+    announce(hidden_note, tr("%Ln checked item(s) hidden", nullptr, hidden));
     hidden_note->setVisible(hidden > 0);
     const int matches = items_frame->matches();
-    find_matches->setText(!items_frame->filtering() ? QString()
-                          : matches == 0            ? tr("No matches")
-                                                    : tr("%Ln match(es)", nullptr, matches));
+    announce(find_matches, !items_frame->filtering() ? QString()
+                           : matches == 0            ? tr("No matches")
+                                                     : tr("%Ln match(es)", nullptr, matches));
 }

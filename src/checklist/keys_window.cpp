@@ -9,11 +9,13 @@
 
 void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QString>> &keys)
 {
-    QDialog window(parent);
-    window.setObjectName(QStringLiteral("keys_window"));
+    // Window-modal and left to the event loop, so that whatever opened it gets its answer at once.
+    auto *window = new QDialog(parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->setObjectName(QStringLiteral("keys_window"));
     //: Window title: the list of keyboard keys and what each does
-    window.setWindowTitle(QCoreApplication::translate("KeysWindow", "Keys"));
-    auto *table = new QTreeWidget(&window);
+    window->setWindowTitle(QCoreApplication::translate("KeysWindow", "Keys"));
+    auto *table = new QTreeWidget(window);
     table->setObjectName(QStringLiteral("keys_table"));
     table->setAccessibleName(QCoreApplication::translate("KeysWindow", "Keys"));
     //: Column headings: a key, and what it does
@@ -25,12 +27,12 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
     for (const auto &[key, does] : keys)
         new QTreeWidgetItem(table, {key, does});
     table->resizeColumnToContents(0);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
 
-    auto *layout = new QVBoxLayout(&window);
+    auto *layout = new QVBoxLayout(window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    window.resize(760, 460);
-    window.exec();
+    window->resize(760, 460);
+    window->open();
 }

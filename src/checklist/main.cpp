@@ -7,15 +7,17 @@
 #include <QPointer>
 #include <QWidget>
 
-int main(int argc, char *argv[])
-{
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Checklist"));
-    QApplication::setApplicationVersion(QStringLiteral(CHECKLIST_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
-    follow_language(QLocale::system());
+namespace {
 
-    QCommandLineParser parser;
+void name_application()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Checklist"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(CHECKLIST_VERSION));
+}
+
+// The options and the file; --help and --version print from them and end the program.
+void describe(QCommandLineParser &parser)
+{
     parser.setApplicationDescription(
         QCoreApplication::translate("main", "A simple checklist, kept in a JSON file."));
     parser.addHelpOption();
@@ -26,6 +28,37 @@ int main(int argc, char *argv[])
                                             "checklist.json in the current folder)."),
         //: How --help names the optional list file argument
         QCoreApplication::translate("main", "[FILE]"));
+}
+
+// Help and version are answered before the window system is reached, so that they work from a
+// terminal with no display. Options of the window system (-platform, -display) are read by
+// QApplication later, so errors are left to the full parse then.
+void answer_help_or_version(int argc, char *argv[])
+{
+    const QCoreApplication terminal(argc, argv);
+    name_application();
+    follow_language(QLocale::system());
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(QCoreApplication::arguments());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    answer_help_or_version(argc, argv);
+    QApplication app(argc, argv);
+    name_application();
+    QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
+    follow_language(QLocale::system());
+
+    QCommandLineParser parser;
+    describe(parser);
     parser.process(app);
     const QStringList files = parser.positionalArguments();
 

@@ -21,13 +21,17 @@ void open_list_window(const QString &file, const QWidget *opener)
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()
 {
-    QFileDialog dialog(root, tr("Open List"), QDir::currentPath(),
-                       //: The file dialog's filter: keep "(*.json)" and "(*)" as they are
-                       tr("Lists (*.json);;All files (*)"));
-    dialog.setObjectName(QStringLiteral("open_list_dialog"));
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setLabelText(QFileDialog::Accept, tr("Open"));
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-        open_list_window(dialog.selectedFiles().constFirst(), root);
+    // Window-modal and left to the event loop, so that whatever opened it gets its answer at once.
+    auto *dialog =
+        new QFileDialog(root, tr("Open List"), QDir::currentPath(),
+                        //: The file dialog's filter: keep "(*.json)" and "(*)" as they are
+                        tr("Lists (*.json);;All files (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("open_list_dialog"));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptOpen);
+    dialog->setLabelText(QFileDialog::Accept, tr("Open"));
+    connect(dialog, &QFileDialog::fileSelected, this,
+            [root = root](const QString &file) { open_list_window(file, root); });
+    dialog->open();
 }

@@ -10,7 +10,8 @@
 void ChecklistApp::save_items()
 {
     store_items();
-    sync->list_changed();
+    if (sync)
+        sync->list_changed();
 }
 
 void ChecklistApp::store_items()

@@ -100,18 +100,62 @@ SyncDialog::SyncDialog(QWidget *parent, const SyncState::Link &link, const QStri
 
     connect(find_button, &QPushButton::clicked, this, &SyncDialog::find_lists);
     connect(server, &QLineEdit::returnPressed, this, &SyncDialog::find_lists);
-    connect(password_field, &QLineEdit::returnPressed, this, &SyncDialog::find_lists);
+    // With the linked list chosen, Return in the password field is left to the Sync button.
+    connect(password_field, &QLineEdit::returnPressed, this, [this] {
+        if (!remembered || lists->currentItem() != remembered)
+            find_lists();
+    });
     connect(server, &QLineEdit::textChanged, this, [this] {
         const QUrl url = server_url();
         plain->setVisible(url.scheme() == "http"_L1 && !DavClient::is_loopback(url));
     });
-    connect(lists, &QListWidget::currentRowChanged, this,
-            [this](int row) { sync_button->setEnabled(row >= 0); });
+    connect(lists, &QListWidget::currentRowChanged, this, &SyncDialog::update_sync_button);
+    connect(password_field, &QLineEdit::textChanged, this, &SyncDialog::update_sync_button);
+    // Another server or account has other lists.
+    const auto forget_remembered = [this] {
+        delete remembered;
+        remembered = nullptr;
+    };
+    connect(server, &QLineEdit::textEdited, this, forget_remembered);
+    connect(user, &QLineEdit::textEdited, this, forget_remembered);
     connect(lists, &QListWidget::itemActivated, this, &SyncDialog::take_choice);
     connect(buttons, &QDialogButtonBox::accepted, this, &SyncDialog::take_choice);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     Q_EMIT server->textChanged(server->text());
-    resize(480, 420);
+    // As wide as the plain-http warning from the start, so that it comes and goes as the address
+    // is typed without widening the window.
+    const QMargins margins = layout->contentsMargins();
+    setMinimumWidth(plain->sizeHint().width() + margins.left() + margins.right());
+    resize(std::max(480, minimumWidth()), 420);
+    if (!link.collection.isEmpty())
+        remember(link);
+}
+
+// The linked task list is the current one, and typing the password alone links again.
+void SyncDialog::remember(const SyncState::Link &link)
+{
+    remembered = new QListWidgetItem(link.name, lists);
+    remembered->setData(url_role, QUrl(link.collection));
+    lists->setCurrentItem(remembered);
+    if (!link.certificate.isEmpty()) {
+        offered_certificate = link.certificate;
+        show_certificate();
+        trust->setChecked(true);
+    }
+    password_field->setFocus();
+}
+
+void SyncDialog::update_sync_button()
+{
+    const QListWidgetItem *item = lists->currentItem();
+    sync_button->setEnabled(item && (item != remembered || !password_field->text().isEmpty()));
+}
+
+void SyncDialog::show_certificate()
+{
+    trust->setText(tr("Trust this server's certificate anyway (SHA-256 %1)")
+                       .arg(grouped(offered_certificate)));
+    trust->show();
 }
 
 QString SyncDialog::password() const
@@ -149,6 +193,7 @@ void SyncDialog::find_lists()
         return;
     }
     prepare_client();
+    remembered = nullptr;
     lists->clear();
     sync_button->setEnabled(false);
     find_button->setEnabled(false);
@@ -162,9 +207,7 @@ void SyncDialog::show_found(const discovery::Found &found)
     if (!found.certificate.isEmpty() && found.certificate != offered_certificate) {
         offered_certificate = found.certificate;
         trust->setChecked(false);
-        trust->setText(tr("Trust this server's certificate anyway (SHA-256 %1)")
-                           .arg(grouped(found.certificate)));
-        trust->show();
+        show_certificate();
     }
     if (!found.error.isEmpty()) {
         //: %1 says why the server's certificate could not be verified
@@ -197,7 +240,7 @@ void SyncDialog::show_found(const discovery::Found &found)
 void SyncDialog::take_choice()
 {
     const QListWidgetItem *item = lists->currentItem();
-    if (!item)
+    if (!item || !sync_button->isEnabled())
         return;
     const auto accept_list = [this](const discovery::TaskList &list) {
         chosen.collection = list.url.toString();

@@ -10,6 +10,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QListWidgetItem;
 class QPushButton;
 
 // "Sync with Server": the account, the task lists found there (or a new one), and the link the
@@ -26,6 +27,9 @@ public:
     QString password() const;
 
 private:
+    void remember(const SyncState::Link &link);
+    void update_sync_button();
+    void show_certificate();
     void find_lists();
     void show_found(const discovery::Found &found);
     void take_choice();
@@ -42,6 +46,7 @@ private:
     QCheckBox *trust;
     QCheckBox *plain;
     QListWidget *lists;
+    QListWidgetItem *remembered = nullptr; // the linked task list, until lists are found
     QPushButton *sync_button;
     QByteArray offered_certificate;
     QUrl home;

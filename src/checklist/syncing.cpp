@@ -1,3 +1,4 @@
+#include "checklist/announce.h"
 #include "checklist/checklist_app.h"
 #include "checklist/notice_bar.h"
 #include "checklist/sync_dialog.h"
@@ -25,33 +26,21 @@ QString keyring_key(const SyncState::Link &link)
 
 } // namespace
 
-// Unlinked, the window shows nothing of syncing but the menu entry that starts it.
+// Unlinked, the window shows nothing of syncing but the menu entry that starts it, and has none of
+// its machinery (network, threads, timers) until the list is first linked.
 void ChecklistApp::build_sync()
 {
-    sync = new ListSync(checklist, store->file_name(), this);
-    sync_status->setVisible(sync->linked());
-    connect(sync, &ListSync::status_changed, this, [this](const QString &text) {
-        sync_status->setText(text);
-        sync_status->setVisible(sync->linked() && !text.isEmpty());
-    });
-    connect(sync, &ListSync::list_updated, this, [this] {
-        items_frame->list_replaced();
-        store_items();
-    });
-    connect(sync, &ListSync::told, this,
-            [this](const QString &text) { notice_bar->post(text, {}, {}); });
-    connect(store, &ChecklistStore::list_replaced, sync, &ListSync::list_changed);
-
     //: Menu entry that opens the Sync with Server window
     sync_with_server_action = add_action(tr("Sync with Server\u2026"), {});
     connect(sync_with_server_action, &QAction::triggered, this, &ChecklistApp::open_sync_dialog);
     sync_now_action = add_action(tr("Sync Now"), {QKeySequence(Qt::Key_F5)});
-    connect(sync_now_action, &QAction::triggered, sync, &ListSync::sync_now);
     stop_syncing_action = add_action(tr("Stop Syncing"), {});
     connect(stop_syncing_action, &QAction::triggered, this, &ChecklistApp::stop_syncing);
+    if (QFileInfo::exists(SyncState::path_for(store->file_name())))
+        make_sync();
     update_sync_actions();
 
-    if (sync->linked())
+    if (sync && sync->linked())
         QTimer::singleShot(0, this, [this] {
             sync_password::read(keyring_key(sync->link()), this,
                                 [this](const std::optional<QString> &password) {
@@ -65,10 +54,29 @@ void ChecklistApp::build_sync()
         });
 }
 
+void ChecklistApp::make_sync()
+{
+    sync = new ListSync(checklist, store->file_name(), this);
+    sync_status->setVisible(sync->linked());
+    connect(sync, &ListSync::status_changed, this, [this](const QString &text) {
+        announce(sync_status, text);
+        sync_status->setVisible(sync->linked() && !text.isEmpty());
+    });
+    connect(sync, &ListSync::list_updated, this, [this] {
+        items_frame->list_replaced();
+        store_items();
+    });
+    connect(sync, &ListSync::told, this,
+            [this](const QString &text) { notice_bar->post(text, {}, {}); });
+    connect(store, &ChecklistStore::list_replaced, sync, &ListSync::list_changed);
+    connect(sync_now_action, &QAction::triggered, sync, &ListSync::sync_now);
+}
+
 void ChecklistApp::update_sync_actions()
 {
-    sync_now_action->setVisible(sync->linked());
-    stop_syncing_action->setVisible(sync->linked());
+    const bool linked = sync && sync->linked();
+    sync_now_action->setVisible(linked);
+    stop_syncing_action->setVisible(linked);
 }
 
 // With no keyring the password lives in memory for the run, asked for once at start.
@@ -81,23 +89,32 @@ void ChecklistApp::ask_sync_password()
                               tr("Password of %1 for syncing with “%2”:").arg(link.user, link.name),
                               QLineEdit::Password, {}, &given);
     if (!given) {
-        sync_status->setText(tr("Not synced: Sync with Server… to enter the password"));
+        announce(sync_status, tr("Not synced: Sync with Server… to enter the password"));
         return;
     }
     sync->set_password(password);
     sync->sync_now();
 }
 
+// The windows below are window-modal and left to the event loop, so that whatever opened them,
+// a screen reader pressing the menu entry included, gets its answer at once.
 void ChecklistApp::open_sync_dialog()
 {
     const QFileInfo file(store->file_name());
     const QString name = file.fileName() == u"checklist.json"_s ? file.absoluteDir().dirName()
                                                                 : file.completeBaseName();
-    SyncDialog dialog(root, sync->link(), {}, name);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    const SyncState::Link link = dialog.link();
-    const QString password = dialog.password();
+    auto *dialog = new SyncDialog(root, sync ? sync->link() : SyncState::Link(), {}, name);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::accepted, this, [this, dialog] { link_as_chosen(dialog); });
+    dialog->open();
+}
+
+void ChecklistApp::link_as_chosen(const SyncDialog *dialog)
+{
+    const SyncState::Link link = dialog->link();
+    const QString password = dialog->password();
+    if (!sync)
+        make_sync();
     sync->link_to(link, password);
     update_sync_actions();
     sync_status->setVisible(true);
@@ -111,17 +128,22 @@ void ChecklistApp::open_sync_dialog()
 
 void ChecklistApp::stop_syncing()
 {
-    const QMessageBox::StandardButton answer = QMessageBox::question(
-        root, tr("Stop Syncing"),
+    auto *question = new QMessageBox(
+        QMessageBox::Question, tr("Stop Syncing"),
         tr("Stop syncing this list with “%1”? The list and the task list both keep the items "
            "they have now.")
-            .arg(sync->link().name));
-    if (answer != QMessageBox::Yes)
-        return;
-    const QString key = keyring_key(sync->link());
-    if (!sync->unlink())
-        return;
-    sync_password::forget(key);
-    update_sync_actions();
-    sync_status->hide();
+            .arg(sync->link().name),
+        QMessageBox::Yes | QMessageBox::No, root);
+    question->setAttribute(Qt::WA_DeleteOnClose);
+    connect(question, &QMessageBox::finished, this, [this](int answer) {
+        if (answer != QMessageBox::Yes)
+            return;
+        const QString key = keyring_key(sync->link());
+        if (!sync->unlink())
+            return;
+        sync_password::forget(key);
+        update_sync_actions();
+        sync_status->hide();
+    });
+    question->open();
 }

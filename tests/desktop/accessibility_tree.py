@@ -16,12 +16,15 @@ from gi.repository import Atspi, GLib
 
 KEY_DOWN, KEY_TAB, KEY_ESCAPE, KEY_RETURN = 0xFF54, 0xFF09, 0xFF1B, 0xFF0D
 KEY_MENU, KEY_F1, KEY_DELETE, KEY_SPACE = 0xFF67, 0xFFBE, 0xFFFF, 0x20
-KEY_F, KEY_UP = 0x66, 0xFF52
+KEY_F, KEY_H, KEY_UP = 0x66, 0x68, 0xFF52
 # The Control key's code on the virtual display's keyboard, held for Ctrl+key.
 CONTROL_KEYCODE = 37
 
-# What gained the focus, as (role, name), in order.
+# What gained the focus, as (role, name), in order, and the last one itself.
 announced = []
+focused = []
+# Whose name changed, as (role, name): lines of status text are read out as they change.
+renamed = []
 # What a step gives back to the step that ran it.
 result = []
 
@@ -29,6 +32,11 @@ result = []
 def on_focus(event):
     if event.detail1:
         announced.append((event.source.getRoleName(), event.source.name))
+        focused[:] = [event.source]
+
+
+def on_rename(event):
+    renamed.append((event.source.getRoleName(), event.source.name))
 
 
 def find_app(name, seconds=30):
@@ -255,6 +263,23 @@ def check(app):
         if missing:
             sys.exit(f"the sync window announced {heard} the {time_round} time, without {missing}")
 
+    # Pressed by an assistive tool, the menu entry answers at once and leaves the window open.
+    yield from list_menu()
+    yield from press(KEY_UP)
+    entry = focused[0]
+    if entry.name != "Sync with Server\u2026":
+        sys.exit(f"the list menu's last entry is {entry.name!r}")
+    started = time.time()
+    act(entry, "Press", "press", "Toggle", "toggle")
+    took = time.time() - started
+    if took > 2:
+        sys.exit(f"pressing Sync with Server\u2026 took {took:.1f} s to answer")
+    yield from wait_for("the sync window", lambda: next(
+        (n for n in walk(app) if n.getRole() == pyatspi.ROLE_DIALOG
+         and n.name == "Sync with Server"), None))
+    result.pop()
+    yield from press(KEY_ESCAPE)
+
     yield from check_window(app, "keys window", milk, KEY_F1, 1, KEY_ESCAPE,
                             [("tree", "Keys"), ("push button", "Close")])
     # "Add" with nothing typed closes the dialog and adds nothing.
@@ -267,6 +292,15 @@ def check(app):
                             [("text", "Find")])
     if texts() != ["Milk", "Eggs"]:
         sys.exit(f"the dialogs changed the list: {texts()}")
+
+    # Hide Checked says under the list how many are out of view, and that line is read out.
+    yield from focus(app, *milk)
+    renamed.clear()
+    yield from press(KEY_H, control=True)
+    yield from wait_for("the hidden-items line to be read out",
+                        lambda: ("label", "2 checked items hidden") in renamed)
+    result.pop()
+    yield from press(KEY_H, control=True)
 
     # Typing in the new-item field offers earlier items; the arrow reads them out.
     yield from focus(app, "text", "New item")
@@ -285,6 +319,7 @@ def main():
     app = find_app(sys.argv[1])
     # Once the program is on the bus, so that it hears of the listener.
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    pyatspi.Registry.registerEventListener(on_rename, "object:property-change:accessible-name")
     steps = check(app)
     failure = []
 
