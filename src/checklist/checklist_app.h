@@ -102,6 +102,7 @@ private:
     void build_sync();
     void update_sync_actions();
     void ask_sync_password();
+    void ask_about_emptied_list(bool replaced);
 
     QWidget *root;
     QWidget *button_frame = nullptr;

@@ -164,6 +164,9 @@ void SyncDialog::show_found(const discovery::Found &found)
             grouped(found.certificate)));
         trust->show();
     }
+    // The new address is shown, and used only when the user asks again.
+    if (!found.moved_to.isEmpty())
+        server->setText(found.moved_to.toString());
     if (!found.error.isEmpty()) {
         say(found.error + (found.certificate.isEmpty()
                                ? QString()

@@ -16,6 +16,11 @@ namespace {
 constexpr int most_redirects = 5;
 constexpr int transfer_timeout_ms = 30'000;
 
+int default_port(const QUrl &url)
+{
+    return url.scheme() == "https"_L1 ? 443 : 80;
+}
+
 QByteArray xml_escaped(const QString &text)
 {
     return text.toHtmlEscaped().toUtf8();
@@ -131,9 +136,10 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
     });
     connect(reply, &QNetworkReply::sslErrors, reply,
             [this, reply, certificate](const QList<QSslError> &errors) {
-                const QSslCertificate peer = errors.isEmpty() || errors[0].certificate().isNull()
-                                                 ? reply->sslConfiguration().peerCertificate()
-                                                 : errors[0].certificate();
+                // The server's own certificate: the first error may be about one of its issuers.
+                QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+                if (peer.isNull() && !errors.isEmpty())
+                    peer = errors[0].certificate();
                 *certificate = peer.digest(QCryptographicHash::Sha256).toHex();
                 if (!trusted.isEmpty() && *certificate == trusted)
                     reply->ignoreSslErrors(errors);
@@ -173,12 +179,15 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                               answer.status == 303 || answer.status == 307 || answer.status == 308;
         if (redirect && redirects_left > 0) {
             const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-            // Never from https down to http.
-            if (target.isValid() &&
-                !(url.scheme() == "https"_L1 && target.scheme() != "https"_L1)) {
+            const bool same_origin =
+                target.scheme() == url.scheme() && target.host() == url.host() &&
+                target.port(default_port(target)) == url.port(default_port(url));
+            if (target.isValid() && same_origin) {
                 send_to(verb, target, body, headers, done, redirects_left - 1, true);
                 return;
             }
+            if (target.isValid())
+                answer.moved_to = target;
         }
         done(answer);
     });

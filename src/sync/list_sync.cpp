@@ -40,11 +40,36 @@ const QByteArray all_items_query =
     R"(</c:filter></c:calendar-query>)";
 const QString unreadable = QStringLiteral("The server's answer could not be read.");
 
+// RFC 6578 names 403 with `valid-sync-token`; servers also answer 409, 415 or 418, and some say
+// nothing more than 400. A refused login or a rate limit is not about the token.
+bool refused_token(int status, const QByteArray &token)
+{
+    return !token.isEmpty() && status >= 400 && status < 500 && status != 401 && status != 404 &&
+           status != 429;
+}
+
+// A REPORT without a token that the server refuses: it has no sync-collection.
+bool without_sync_collection(int status)
+{
+    return (status >= 400 && status < 500 && status != 401 && status != 404 && status != 429) ||
+           status == 501;
+}
+
 // Tells whether a file was written since: its time and size.
 std::pair<QDateTime, qint64> stamp_of(const QString &path)
 {
     const QFileInfo file(path);
     return {file.lastModified(), file.size()};
+}
+
+// Members resolve against a collection only with its trailing slash.
+QString with_slash(const QString &collection)
+{
+    QUrl url(collection);
+    if (collection.isEmpty() || url.path().endsWith(u'/'))
+        return collection;
+    url.setPath(url.path() + u'/');
+    return url.toString();
 }
 
 QByteArray xml_text(const QByteArray &text)
@@ -73,11 +98,13 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     , state(SyncState::load_head(state_path, list_file))
     , client(this)
 {
+    state.link.collection = with_slash(state.link.collection);
     soon.setSingleShot(true);
     soon.setInterval(gather_ms);
     every.setInterval(every_ms);
     connect(&soon, &QTimer::timeout, this, &ListSync::sync_now);
     connect(&every, &QTimer::timeout, this, &ListSync::sync_now);
+    connect(this, &ListSync::list_updated, this, [this] { list_touched = true; });
     saver.setMaxThreadCount(1);
     client.set_login(state.link.user, {});
     client.set_trusted_certificate(state.link.certificate);
@@ -106,6 +133,7 @@ void ListSync::take_loaded()
         return;
     loading->waitForFinished();
     state = loading->future().takeResult();
+    state.link.collection = with_slash(state.link.collection);
     loading->deleteLater();
     loading = nullptr;
 }
@@ -126,8 +154,10 @@ void ListSync::set_automatic(bool on)
     }
 }
 
-void ListSync::link_to(const SyncState::Link &link, const QString &password)
+void ListSync::link_to(const SyncState::Link &given, const QString &password)
 {
+    SyncState::Link link = given;
+    link.collection = with_slash(link.collection);
     take_loaded();
     client.cancel_all();
     ++run;
@@ -205,8 +235,10 @@ bool ListSync::take_lock()
     lock = std::move(taken);
     // Another window may have synced before this one took over. Read again only then: the state
     // of a long list takes a tenth of a second to read.
-    if (!loading && stamp_of(state_path) != read_stamp)
+    if (!loading && stamp_of(state_path) != read_stamp) {
         state = SyncState::load(state_path, list_file);
+        state.link.collection = with_slash(state.link.collection);
+    }
     return true;
 }
 
@@ -220,7 +252,7 @@ void ListSync::sync_now()
 {
     // Asking without the password would be a failed login, which some servers answer by
     // locking the account for a while.
-    if (!linked() || !password_known)
+    if (!linked() || !password_known || asking)
         return;
     if (running()) {
         again = true;
@@ -246,14 +278,35 @@ void ListSync::sync_now()
     writes.clear();
     write_failure.clear();
     refused = false;
-    merged_anew = false;
+    at_start = state;
+    save_failure.clear();
     pages = 0;
     ++run;
     phase = Phase::listing;
     if (state.entries.empty())
         fetch_everything();
+    else if (state.lists_by_propfind)
+        list_by_propfind();
     else
         list_changes(state.sync_token.isEmpty());
+}
+
+void ListSync::take_server_list()
+{
+    asking = false;
+    take_emptied = true;
+    sync_now();
+}
+
+// The last sync is forgotten: the next one merges the two sides as a first sync does.
+void ListSync::upload_again()
+{
+    asking = false;
+    take_loaded();
+    state.entries.clear();
+    state.sync_token.clear();
+    uid_of.clear();
+    sync_now();
 }
 
 void ListSync::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
@@ -373,31 +426,24 @@ void ListSync::list_changes(bool complete)
     const QByteArray token = complete && pages == 0 ? QByteArray() : state.sync_token;
     const QByteArray from = pages == 0 ? token : new_token;
     client.report(QUrl(state.link.collection), 0, sync_body_start + xml_text(from) + sync_body_end,
-                  [this](const DavClient::Reply &reply) {
+                  [this, from](const DavClient::Reply &reply) {
                       if (phase != Phase::listing)
                           return;
-                      if (reply.status == 403 || reply.status == 409 ||
-                          (reply.status == 400 && pages == 0 && !complete_listing)) {
-                          // The server no longer knows the last sync: the collection was
-                          // replaced, or its history expired. Nothing known of it can tell a
-                          // deletion now, so the two sides are merged as at a first sync.
-                          if (!complete_listing) {
-                              state.entries.clear();
-                              uid_of.clear();
-                              merged_anew = true;
-                              state_changed = true;
-                              listed.clear();
-                              removed.clear();
-                              fetch_everything();
-                          } else {
-                              list_by_propfind();
-                          }
-                          return;
+                      if (refused_token(reply.status, from)) {
+                          // The server no longer knows the token (its history expired, or the
+                          // collection was replaced): only the token goes. The last sync stays
+                          // the base, and a complete listing tells what was deleted since.
+                          state.sync_token.clear();
+                          state_changed = true;
+                          pages = 0;
+                          listed.clear();
+                          removed.clear();
+                          return list_changes(true);
                       }
-                      if (reply.status == 501 || reply.status == 405 || reply.status == 400 ||
-                          reply.status == 415) {
-                          list_by_propfind();
-                          return;
+                      if (without_sync_collection(reply.status)) {
+                          state.lists_by_propfind = true;
+                          state_changed = true;
+                          return list_by_propfind();
                       }
                       if (reply.status != 207 || reply.redirected)
                           return fail(reply);
@@ -412,7 +458,9 @@ void ListSync::list_changes(bool complete)
                               } else if (response.status == 404) {
                                   removed.insert(key);
                                   listed.remove(key);
-                              } else if (!response.etag.isEmpty()) {
+                              } else {
+                                  // A member without an ETag is there all the same: fetched, it
+                                  // is never taken for deleted.
                                   listed.insert(key, response.etag);
                                   href_at.insert(key, response.href);
                                   removed.remove(key);
@@ -448,18 +496,22 @@ void ListSync::list_by_propfind()
                             return fail(reply);
                         const QString own = key_of(state.link.collection);
                         auto has_own = std::make_shared<bool>(false);
+                        auto cut_short = std::make_shared<bool>(false);
                         read_in_slices(
                             reply.multistatus, listed_bytes,
-                            [this, own, has_own](const multistatus::Response &response) {
+                            [this, own, has_own, cut_short](const multistatus::Response &response) {
                                 const QString key = key_of(response.href);
+                                *cut_short |= response.status == 507;
                                 if (key == own) {
                                     *has_own = true;
-                                } else if (!response.collection && !response.etag.isEmpty()) {
+                                } else if (!response.collection && response.status != 404) {
                                     listed.insert(key, response.etag);
                                     href_at.insert(key, response.href);
                                 }
                             },
-                            [this, has_own](bool ok, const QByteArray &) {
+                            [this, has_own, cut_short](bool ok, const QByteArray &) {
+                                if (*cut_short)
+                                    return finish(false, u"The server cut its answer short."_s);
                                 // Only a listing that is surely of this collection is complete.
                                 if (!ok || !*has_own)
                                     return finish(false, unreadable);
@@ -477,42 +529,38 @@ void ListSync::fetch_changed()
         if (listing != run || phase != Phase::fetching)
             return;
         Changes changes = watcher->future().takeResult();
-        if (changes.anew) {
-            state.entries.clear();
-            uid_of.clear();
-            merged_anew = true;
-            state_changed = true;
+        if (changes.emptied && !take_emptied) {
+            asking = true;
+            Q_EMIT task_list_emptied(changes.replaced);
+            return finish(false);
         }
+        take_emptied = false;
         removed.unite(changes.removed);
         to_fetch = std::move(changes.to_fetch);
         fetched_up_to = 0;
         fetch_batch();
     });
     watcher->setFuture(QtConcurrent::run(&ListSync::changes_of, state.entries, listed,
-                                         complete_listing, state.link.collection));
+                                         complete_listing, take_emptied, state.link.collection));
 }
 
 // Beside the event loop: for ten thousand items this took 12 ms.
 ListSync::Changes ListSync::changes_of(const QList<SyncState::Entry> &entries,
                                        const QHash<QString, QByteArray> &listed, bool complete,
-                                       const QString &collection)
+                                       bool take_emptied, const QString &collection)
 {
     Changes changes;
     QHash<QString, const SyncState::Entry *> known;
     known.reserve(entries.size());
     for (const SyncState::Entry &entry : entries)
         known.insert(key_in(collection, entry.href), &entry);
-    // A whole listing that shares no item with the last sync is of another collection under the
-    // same address: nothing known of the old one can tell a deletion, so the two sides are merged
-    // as at a first sync.
-    if (complete && !known.isEmpty() &&
-        std::none_of(known.keyBegin(), known.keyEnd(),
-                     [&](const QString &key) { return listed.contains(key); })) {
-        known.clear();
-        changes.anew = true;
-    }
-    // An empty listing of a list that had items is more likely an error than a deletion of all.
-    if (complete && !listed.isEmpty())
+    // A whole listing that is empty, or shares no item with the last sync, is as likely an error
+    // or another collection under the same address as a deletion of everything: the user says.
+    changes.emptied = complete && !known.isEmpty() &&
+                      std::none_of(known.keyBegin(), known.keyEnd(),
+                                   [&](const QString &key) { return listed.contains(key); });
+    changes.replaced = changes.emptied && !listed.isEmpty();
+    if (complete && (!changes.emptied || take_emptied))
         for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
             if (!listed.contains(entry.key()))
                 changes.removed.insert(entry.key());
@@ -551,6 +599,16 @@ void ListSync::fetch_batch()
 void ListSync::finish(bool ok, const QString &failure)
 {
     phase = Phase::idle;
+    if (!list_saved()) {
+        state = at_start;
+        entry_at.clear();
+        set_status(u"Sync incomplete: the list could not be saved, so it will be merged again: "_s +
+                   save_failure);
+        Q_EMIT finished(false);
+        if (again)
+            sync_now();
+        return;
+    }
     // The base follows the list's order, for the next sync to tell who moved what.
     QHash<QString, int> row_of_uid;
     row_of_uid.reserve(uid_of.size());
@@ -584,6 +642,10 @@ void ListSync::finish(bool ok, const QString &failure)
         } else if (refused) {
             set_status(u"The server refused the password: Sync with Server… to enter it again"_s);
             Q_EMIT password_refused();
+        } else if (asking) {
+            //: Status line; the notice above it asks what to do with the emptied task list
+            set_status(tr("Not synced: waiting for your answer about the task list %1")
+                           .arg(quoted(state.link.name)));
         } else {
             set_status(failure.isEmpty() ? u"The sync state could not be kept: "_s + saving
                                          : u"Sync incomplete: "_s + failure);
@@ -599,11 +661,29 @@ void ListSync::finish(bool ok, const QString &failure)
         report({});
 }
 
+// Until the list file holds what the sync gave it, the state stays the last sync's.
+bool ListSync::list_saved()
+{
+    if (!save_failure.isEmpty())
+        return false;
+    if (!list_touched || !save_list)
+        return true;
+    list_touched = false;
+    save_failure = save_list();
+    if (save_failure.isEmpty())
+        return true;
+    state = at_start;
+    state_changed = false;
+    entry_at.clear();
+    return false;
+}
+
 void ListSync::fail(const DavClient::Reply &reply)
 {
     QString failure;
     if (reply.status == 401) {
         refused = true;
+        password_known = false; // another try would be refused too, and accounts get locked
     } else if (!reply.certificate.isEmpty()) {
         set_status(
             u"The server's certificate could not be verified: Sync with Server… to check it"_s);
@@ -620,6 +700,10 @@ void ListSync::fail(const DavClient::Reply &reply)
         return;
     } else if (reply.too_large) {
         failure = reply.error;
+    } else if (!reply.moved_to.isEmpty()) {
+        failure = tr("The server sends the task list on to another server, %1: Sync with "
+                     "Server… to link it there.")
+                      .arg(reply.moved_to.toDisplayString());
     } else {
         failure = reply.redirected
                       ? u"The task list has moved to %1; link it again."_s.arg(reply.url.toString())

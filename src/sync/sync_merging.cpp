@@ -222,9 +222,6 @@ void ListSync::tell_merged()
         Q_EMIT told(u"First sync with %1: %2 sent to the server, %3 received from it."_s.arg(
             quoted(state.link.name), QString::number(outcome.sent),
             QString::number(outcome.received)));
-    if (merged_anew)
-        Q_EMIT told(u"The server no longer knew the last sync with %1, so the list and the task "
-                    "list were merged again; nothing was removed."_s.arg(quoted(state.link.name)));
     for (const QString &text : outcome.both_edited)
         Q_EMIT told(
             u"%1 was also edited on another device; both texts are kept."_s.arg(quoted(text)));
