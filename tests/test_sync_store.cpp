@@ -372,6 +372,29 @@ private Q_SLOTS:
         QVERIFY(seen.first().startsWith(u"PROPFIND"_s));
     }
 
+    // A busy server (429 or 503 with Retry-After) is left alone until the time it said, even on
+    // F5, and then asked again by itself.
+    void busy_server_is_left_alone_until_it_says()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(radicale, path));
+        radicale.set_faults({{u"busy"_s, 1}});
+        radicale.requests();
+        here.add({u"Eggs"_s});
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.sync_now();
+        QVERIFY(done.wait(10000));
+        QVERIFY(!done.first().first().toBool());
+        QVERIFY2(here.sync.status().startsWith(u"The server is busy: syncing again at "_s),
+                 qPrintable(here.sync.status()));
+        here.sync.sync_now();
+        QCOMPARE(radicale.requests().size(), 1);
+        QVERIFY(done.wait(10000));
+        QVERIFY(done.last().first().toBool());
+        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+    }
+
 private:
     TestServer radicale;
     std::unique_ptr<WorkingFolder> folder;

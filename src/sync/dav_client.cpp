@@ -1,6 +1,7 @@
 #include "sync/dav_client.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -15,6 +16,21 @@ namespace {
 
 constexpr int most_redirects = 5;
 constexpr int transfer_timeout_ms = 30'000;
+
+// RFC 9110 §10.2.3: seconds, or an HTTP date. Without one, a minute.
+int retry_after(const QByteArray &value)
+{
+    constexpr int most_s = 3600;
+    bool seconds = false;
+    const int after = value.trimmed().toInt(&seconds);
+    if (seconds)
+        return std::clamp(after, 0, most_s);
+    const QDateTime at =
+        QDateTime::fromString(QString::fromLatin1(value.trimmed()), Qt::RFC2822Date);
+    if (!at.isValid())
+        return 60;
+    return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(at), 0, most_s));
+}
 
 int default_port(const QUrl &url)
 {
@@ -164,6 +180,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                 answer.body = reply->readAll();
         }
         answer.etag = reply->rawHeader("ETag");
+        if (answer.status == 429 || answer.status == 503)
+            answer.retry_after_s = retry_after(reply->rawHeader("Retry-After"));
         if (!failure->isEmpty()) {
             answer.status = 0;
             answer.error = *failure;

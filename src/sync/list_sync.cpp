@@ -214,6 +214,11 @@ void ListSync::sync_now()
     // locking the account for a while.
     if (!linked() || !password_known || asking)
         return;
+    if (not_before.isValid() && QDateTime::currentDateTime() < not_before) {
+        if (!soon.isActive())
+            soon.start(int(QDateTime::currentDateTime().msecsTo(not_before)) + 100);
+        return;
+    }
     if (running()) {
         again = true;
         return;
@@ -357,6 +362,16 @@ void ListSync::fail(const DavClient::Reply &reply)
     if (reply.status == 401) {
         refused = true;
         password_known = false; // another try would be refused too, and accounts get locked
+    } else if (reply.retry_after_s >= 0) {
+        // A busy or rate-limiting server is asked again only when it said, and then by itself.
+        not_before = QDateTime::currentDateTime().addSecs(reply.retry_after_s);
+        soon.start(int(reply.retry_after_s * 1000 + 100));
+        writes.clear();
+        phase = Phase::idle;
+        set_status(tr("The server is busy: syncing again at %1")
+                       .arg(not_before.time().toString(u"HH:mm:ss"_s)));
+        Q_EMIT finished(false);
+        return;
     } else if (!reply.certificate.isEmpty()) {
         set_status(
             u"The server's certificate could not be verified: Sync with Server… to check it"_s);

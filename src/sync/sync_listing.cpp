@@ -3,8 +3,8 @@
 #include "sync/multistatus.h"
 
 #include <QElapsedTimer>
-#include <QIODevice>
 #include <QFutureWatcher>
+#include <QIODevice>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>

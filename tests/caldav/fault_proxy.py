@@ -10,7 +10,7 @@ cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gi
 hold_put_ms (PUTs wait), offline (true: every connection is closed at once), forget_tokens
 (STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
-strip_etags (listings answered without ETags). GET /__log__ returns and clears the requests seen,
+strip_etags (listings answered without ETags), busy (503 with Retry-After: 2). GET /__log__ returns and clears the requests seen,
 each refused login once more as "refused VERB PATH".
 """
 import http.client
@@ -90,6 +90,8 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.drop()
         if take("error"):
             return self.answer(500, b"injected")
+        if take("busy"):
+            return self.answer(503, b"busy", [("Retry-After", "2")])
         if take("flood"):
             return self.flood()
         if self.command == "PUT" and take("precondition"):
