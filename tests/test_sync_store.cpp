@@ -395,6 +395,22 @@ private Q_SLOTS:
         QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
+    // A task whose text does not read is left out and named; the rest syncs.
+    void unreadable_item_is_skipped_and_named()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(radicale, path));
+        radicale.other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999998"_s});
+        const QString jam = radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
+        radicale.set_faults({{u"garble"_s, u"Jam"_s}});
+        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Bread"_s}));
+        QVERIFY2(here.sync.status().contains(jam.trimmed() + u".ics"_s),
+                 qPrintable(here.sync.status()));
+        QCOMPARE(sorted(radicale.texts(path)), (QStringList{u"Bread"_s, u"Jam"_s, u"Milk"_s}));
+    }
+
 private:
     TestServer radicale;
     std::unique_ptr<WorkingFolder> folder;

@@ -240,6 +240,7 @@ void ListSync::sync_now()
     to_fetch.clear();
     server.clear();
     uid_at.clear();
+    unreadable_items.clear();
     writes.clear();
     write_failure.clear();
     refused = false;
@@ -314,7 +315,11 @@ void ListSync::finish(bool ok, const QString &failure)
     const auto report = [this, ok, failure](const QString &saving) {
         if (!linked())
             return;
-        if (ok && saving.isEmpty()) {
+        if (ok && saving.isEmpty() && !unreadable_items.isEmpty()) {
+            //: Status line; %2 names the server's files of the items left out
+            set_status(tr("Synced with %1, except items that could not be read: %2")
+                           .arg(quoted(state.link.name), unreadable_items.join(u", "_s)));
+        } else if (ok && saving.isEmpty()) {
             set_status(u"Synced with %1 at %2"_s.arg(quoted(state.link.name),
                                                      QTime::currentTime().toString(u"HH:mm"_s)));
         } else if (refused) {

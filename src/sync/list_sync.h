@@ -221,6 +221,7 @@ private:
     std::size_t fetched_up_to = 0;
     QHash<QString, ServerItem> server; // by UID, after the listing
     QHash<QString, QString> uid_at;    // href key -> UID
+    QStringList unreadable_items;      // file names of items whose text does not read
     std::deque<Write> writes;
     int in_flight = 0;
     QString write_failure;

@@ -134,8 +134,12 @@ void ListSync::take_item(const multistatus::Response &response)
     if (response.status == 404 || response.calendar_data.isEmpty())
         return; // gone since the listing: the next listing says so for sure
     const std::optional<vtodo::Todo> todo = vtodo::read(response.calendar_data);
-    if (!todo)
-        return; // not an item: an event, or text that does not read
+    if (!todo) {
+        // An event is no item; a task that does not read is left as it is, and named.
+        if (response.calendar_data.contains("BEGIN:VTODO"))
+            unreadable_items.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
+        return;
+    }
     const QString key = key_of(response.href);
     server.insert(todo->uid, {response.href, response.etag, response.calendar_data, todo->fields});
     uid_at.insert(key, todo->uid);

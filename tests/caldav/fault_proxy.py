@@ -10,7 +10,8 @@ cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gi
 hold_put_ms (PUTs wait), offline (true: every connection is closed at once), forget_tokens
 (STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
-strip_etags (listings answered without ETags), busy (503 with Retry-After: 2). GET /__log__ returns and clears the requests seen,
+strip_etags (listings answered without ETags), busy (503 with Retry-After: 2), garble (SUMMARY:
+the task of that summary comes in items' answers as a VTODO that does not read). GET /__log__ returns and clears the requests seen,
 each refused login once more as "refused VERB PATH".
 """
 import http.client
@@ -132,6 +133,11 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         listing = syncing or self.command == "PROPFIND"
         if listing and reply.status == 207 and take("strip_etags"):
             data = re.sub(rb"<(\w+:)?getetag>.*?</(\w+:)?getetag>|<(\w+:)?getetag/>", b"", data, flags=re.S)
+        with lock:
+            garble = faults.get("garble")
+        if garble and self.command == "REPORT" and reply.status == 207:
+            data = re.sub(rb"(<(?:\w+:)?calendar-data[^>]*>)[^<]*SUMMARY:" + re.escape(garble.encode())
+                          + rb"[^<]*(</)", rb"\1BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY\2", data)
         if take("truncate"):
             data = data[: len(data) // 2]
         if self.command == "REPORT" and b"sync-collection" in body and reply.status == 207 and take("cut_sync"):
