@@ -411,6 +411,23 @@ private Q_SLOTS:
         QCOMPARE(sorted(radicale.texts(path)), (QStringList{u"Bread"_s, u"Jam"_s, u"Milk"_s}));
     }
 
+    // One server writes `@` in an href as it is, another as `%40`: the same item either way.
+    void hrefs_are_compared_decoded()
+    {
+        Device here(folder->path(u"checklist.json"_s));
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(radicale, path));
+        radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s, u"jam@phone"_s});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
+        radicale.set_faults({{u"raw_hrefs"_s, true}, {u"no_sync_collection"_s, true}});
+        radicale.requests();
+        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
+        QVERIFY(radicale.requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
+        QCOMPARE(sorted(radicale.texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
+    }
+
 private:
     TestServer radicale;
     std::unique_ptr<WorkingFolder> folder;

@@ -11,7 +11,8 @@ hold_put_ms (PUTs wait), offline (true: every connection is closed at once), for
 (STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
 strip_etags (listings answered without ETags), busy (503 with Retry-After: 2), garble (SUMMARY:
-the task of that summary comes in items' answers as a VTODO that does not read). GET /__log__ returns and clears the requests seen,
+the task of that summary comes in items' answers as a VTODO that does not read), raw_hrefs (true:
+listings write hrefs with `@` as it is, not `%40`). GET /__log__ returns and clears the requests seen,
 each refused login once more as "refused VERB PATH".
 """
 import http.client
@@ -138,6 +139,9 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         if garble and self.command == "REPORT" and reply.status == 207:
             data = re.sub(rb"(<(?:\w+:)?calendar-data[^>]*>)[^<]*SUMMARY:" + re.escape(garble.encode())
                           + rb"[^<]*(</)", rb"\1BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY\2", data)
+        if listing and reply.status == 207 and faults.get("raw_hrefs"):
+            data = re.sub(rb"(<(?:\w+:)?href>[^<]*)",
+                          lambda found: found.group(1).replace(b"%40", b"@"), data)
         if take("truncate"):
             data = data[: len(data) // 2]
         if self.command == "REPORT" and b"sync-collection" in body and reply.status == 207 and take("cut_sync"):
