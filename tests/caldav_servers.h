@@ -93,6 +93,14 @@ public:
     {
         return kind == Kind::radicale ? QStringLiteral("secret") : QString();
     }
+    // The password changes on the server, as when the user changes it elsewhere.
+    void set_password(const QString &password) const
+    {
+        QFile users(folder.filePath(QStringLiteral("users")));
+        if (users.open(QIODevice::WriteOnly))
+            users.write("test:" + password.toUtf8() + '\n');
+    }
+
     QString home_path() const
     {
         return kind == Kind::radicale ? QStringLiteral("/test/")

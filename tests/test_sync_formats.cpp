@@ -118,6 +118,12 @@ private Q_SLOTS:
         QTest::newRow("escaped, folded, non-ASCII")
             << todo("SUMMARY:Caf\xc3\xa9\\, cr\xc3\xa8\r\n me\\; \\\\ ok\r\n")
             << vtodo::Fields{u"Café, crème; \\ ok"_s, false, 0} << true;
+        QTest::newRow("order near the largest")
+            << todo("SUMMARY:a\r\nX-APPLE-SORT-ORDER:9223372036854775807\r\n")
+            << vtodo::Fields{u"a"_s, false, qint64(1) << 52} << true;
+        QTest::newRow("order near the smallest")
+            << todo("SUMMARY:a\r\nX-APPLE-SORT-ORDER:-9223372036854775808\r\n")
+            << vtodo::Fields{u"a"_s, false, -(qint64(1) << 52)} << true;
         // Nextcloud's rule: seconds from 2001-01-01 to CREATED.
         QTest::newRow("order from CREATED") << todo("SUMMARY:a\r\nCREATED:20010101T000100Z\r\n")
                                             << vtodo::Fields{u"a"_s, false, 60} << true;

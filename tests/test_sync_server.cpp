@@ -253,23 +253,6 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
-    // The task list deleted and made anew under the same address: the server refuses the old
-    // sync token, and the list loses nothing; its items go up again.
-    void replaced_task_list_removes_nothing()
-    {
-        Device here(folder->path(u"checklist.json"_s));
-        here.list.add(u"Milk"_s);
-        here.list.add(u"Eggs"_s);
-        QVERIFY(here.link(radicale, path));
-        radicale.other(path, {u"remake"_s, u"Again"_s});
-        radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
-        QSignalSpy told(&here.sync, &ListSync::told);
-        QVERIFY(here.sync_once());
-        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s}));
-        QCOMPARE(radicale.texts(path), here.texts());
-        QVERIFY(told.first().first().toString().contains(u"nothing was removed"_s));
-    }
-
     void answer_cut_short()
     {
         Device here(folder->path(u"checklist.json"_s));

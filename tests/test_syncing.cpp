@@ -9,6 +9,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTcpServer>
+#include <QTcpSocket>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -56,6 +58,31 @@ SyncDialog *open_sync_window(const RunningApp &app)
     auto *dialog = qobject_cast<SyncDialog *>(QApplication::activeModalWidget());
     return returned_at_once && dialog && dialog->isVisible() ? dialog : nullptr;
 }
+
+// Answers every request with a redirect to `target`, counting them.
+class Redirector : public QTcpServer {
+public:
+    explicit Redirector(const QString &target)
+    {
+        listen(QHostAddress::LocalHost, 0);
+        connect(this, &QTcpServer::newConnection, this, [this, target] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QTcpSocket::readyRead, socket, [this, socket, target] {
+                if (!socket->readAll().contains("\r\n\r\n"))
+                    return;
+                ++asked;
+                socket->write("HTTP/1.1 301 Moved Permanently\r\nLocation: " + target.toUtf8() +
+                              "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+                socket->disconnectFromHost();
+            });
+            connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        });
+    }
+
+    QString url() const { return u"http://127.0.0.1:%1"_s.arg(serverPort()); }
+
+    int asked = 0;
+};
 
 } // namespace
 
@@ -277,6 +304,75 @@ private Q_SLOTS:
             QVERIFY(state.open(QIODevice::ReadOnly));
             QVERIFY(!state.readAll().contains("secret"));
         }
+    }
+
+    // A server that sends the user on to another one: the window shows the new address, and the
+    // password goes there only once the user asks again.
+    void redirect_to_another_server_is_asked_about()
+    {
+        const WorkingFolder folder;
+        const Redirector redirector(server.url(u"/"_s));
+        const RunningApp app;
+        server.requests();
+        answer_next_modal<SyncDialog>([&](SyncDialog *dialog) {
+            auto *address = dialog->findChild<QLineEdit *>(u"server"_s);
+            address->setText(redirector.url());
+            dialog->findChild<QLineEdit *>(u"user"_s)->setText(server.user());
+            dialog->findChild<QLineEdit *>(u"password"_s)->setText(server.password());
+            auto *find = dialog->findChild<QPushButton *>(u"find_lists"_s);
+            find->click();
+            auto *label = dialog->findChild<QLabel *>(u"sync_message"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(!label->text().endsWith(u"…"_s), 20000);
+            QVERIFY2(
+                label->text().contains(u"sends you on to another server, "_s + server.url(u"/"_s)),
+                qPrintable(label->text()));
+            QCOMPARE(address->text(), server.url(u"/"_s));
+            QVERIFY(redirector.asked > 0);
+            QCOMPARE(server.requests(), QStringList());
+
+            find->click();
+            auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+            const QString name = path.section(u'/', -2, -2);
+            QTRY_VERIFY_WITH_TIMEOUT(!lists->findItems(name, Qt::MatchExactly).isEmpty(), 20000);
+            lists->setCurrentItem(lists->findItems(name, Qt::MatchExactly).first());
+            dialog->findChild<QPushButton *>(u"sync_button"_s)->click();
+        });
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.child<QLabel>("sync_status")->text().startsWith(u"Synced with “"_s), 20000);
+    }
+
+    // The task list emptied on the phone: the window asks, and changes nothing until answered.
+    void emptied_task_list_is_asked_about()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
+        const RunningApp app;
+        link_through_dialog(server, path.section(u'/', -2, -2));
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        for (const QString &text : {u"Milk"_s, u"Eggs"_s})
+            server.other(path, {u"delete"_s, server.uid_of(path, text)});
+
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Not synced: waiting"_s), 20000);
+        // Notices of the link itself come first.
+        auto *notice = app.child<QLabel>("notice_text");
+        while (notice->isVisible() && !notice->text().contains(u"is now empty"_s))
+            app.child<QPushButton>("notice_dismiss")->click();
+        QVERIFY(notice->isVisible());
+        auto *empty = app.child<QPushButton>("notice_action");
+        auto *upload = app.child<QPushButton>("notice_second_action");
+        QCOMPARE(empty->text(), u"Empty This List"_s);
+        QCOMPARE(upload->text(), u"Upload Again"_s);
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server.texts(path), QStringList());
+
+        upload->click();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        QCOMPARE(server.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
 private:

@@ -105,6 +105,7 @@ private:
     void link_as_chosen(const SyncDialog *dialog);
     void update_sync_actions();
     void ask_sync_password();
+    void ask_about_emptied_list(bool replaced);
 
     QWidget *root;
     QWidget *button_frame = nullptr;

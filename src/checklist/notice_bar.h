@@ -20,6 +20,9 @@ public:
     explicit NoticeBar(QWidget *parent);
 
     void post(const QString &text, const QString &action_text, std::function<void()> action);
+    // A question with two answers; it stays until one is chosen.
+    void ask(const QString &text, const QString &first_text, std::function<void()> first,
+             const QString &second_text, std::function<void()> second);
     // Shows at once, in place of any brief notice before it, for ten seconds.
     void flash(const QString &text, const QString &action_text, std::function<void()> action);
     void withdraw_brief();
@@ -30,6 +33,8 @@ private:
         QString action_text;
         std::function<void()> action;
         bool brief = false;
+        QString second_text;
+        std::function<void()> second;
     };
 
     void show_next();
@@ -37,6 +42,7 @@ private:
 
     QLabel *label;
     QPushButton *action_button;
+    QPushButton *second_button;
     QPushButton *dismiss_button;
     QTimer *brief_time;
     std::deque<Notice> waiting;

@@ -209,6 +209,9 @@ void SyncDialog::show_found(const discovery::Found &found)
         trust->setChecked(false);
         show_certificate();
     }
+    // The new address is shown, and used only when the user asks again.
+    if (!found.moved_to.isEmpty())
+        server->setText(found.moved_to.toString());
     if (!found.error.isEmpty()) {
         //: %1 says why the server's certificate could not be verified
         say(found.certificate.isEmpty() ? found.error

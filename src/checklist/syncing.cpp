@@ -70,6 +70,30 @@ void ChecklistApp::make_sync()
             [this](const QString &text) { notice_bar->post(text, {}, {}); });
     connect(store, &ChecklistStore::list_replaced, sync, &ListSync::list_changed);
     connect(sync_now_action, &QAction::triggered, sync, &ListSync::sync_now);
+    sync->set_list_saver([this] { return store->save(); });
+    connect(sync, &ListSync::task_list_emptied, this, &ChecklistApp::ask_about_emptied_list);
+}
+
+// Nothing is deleted on a guess: an empty or unrecognised task list may be a fault of the server.
+void ChecklistApp::ask_about_emptied_list(bool replaced)
+{
+    const QString name = sync->link().name;
+    if (replaced)
+        //: A task list is a list of tasks on the server
+        notice_bar->ask(
+            tr("The task list “%1” on the server holds none of the items this list "
+               "last synced with it. Use its items in place of this list's, or keep "
+               "both?")
+                .arg(name),
+            tr("Use the Server's Items"), [this] { sync->take_server_list(); }, tr("Keep Both"),
+            [this] { sync->upload_again(); });
+    else
+        notice_bar->ask(
+            tr("The task list “%1” on the server is now empty. Empty this list too, "
+               "or upload its items to the server again?")
+                .arg(name),
+            tr("Empty This List"), [this] { sync->take_server_list(); }, tr("Upload Again"),
+            [this] { sync->upload_again(); });
 }
 
 void ChecklistApp::update_sync_actions()

@@ -324,6 +324,17 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
             taken[match[at]] = true;
         }
     }
+    // The same member left with another text is the same item, edited by the other writer: it
+    // keeps its id, and with it whatever else is known of it (its task on a server).
+    for (std::size_t at = 0; at < read.size(); ++at) {
+        if (match[at] != none)
+            continue;
+        const auto named = by_name.find(read[at].stored_name);
+        if (named != by_name.end() && !taken[named->second]) {
+            match[at] = named->second;
+            taken[named->second] = true;
+        }
+    }
 
     counter = std::max(counter, next_index);
     records.clear();
@@ -335,6 +346,12 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
             record.id = record.index = counter++;
         } else {
             record = std::move(before[match[at]]);
+            if (record.text != read[at].text) {
+                record.text = std::move(read[at].text);
+                record.stored.clear();
+                record.label_size = {};
+                record.wrapped = {};
+            }
             record.checked = read[at].checked;
             record.stored_name = read[at].stored_name;
         }

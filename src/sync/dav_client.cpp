@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -16,6 +17,26 @@ namespace {
 
 constexpr int most_redirects = 5;
 constexpr int transfer_timeout_ms = 30'000;
+
+// RFC 9110 §10.2.3: seconds, or an HTTP date. Without one, a minute.
+int retry_after(const QByteArray &value)
+{
+    constexpr int most_s = 3600;
+    bool seconds = false;
+    const int after = value.trimmed().toInt(&seconds);
+    if (seconds)
+        return std::clamp(after, 0, most_s);
+    const QDateTime at =
+        QDateTime::fromString(QString::fromLatin1(value.trimmed()), Qt::RFC2822Date);
+    if (!at.isValid())
+        return 60;
+    return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(at), 0, most_s));
+}
+
+int default_port(const QUrl &url)
+{
+    return url.scheme() == "https"_L1 ? 443 : 80;
+}
 
 QByteArray xml_escaped(const QString &text)
 {
@@ -137,9 +158,10 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
     });
     connect(reply, &QNetworkReply::sslErrors, reply,
             [this, reply, certificate](const QList<QSslError> &errors) {
-                const QSslCertificate peer = errors.isEmpty() || errors[0].certificate().isNull()
-                                                 ? reply->sslConfiguration().peerCertificate()
-                                                 : errors[0].certificate();
+                // The server's own certificate: the first error may be about one of its issuers.
+                QSslCertificate peer = reply->sslConfiguration().peerCertificate();
+                if (peer.isNull() && !errors.isEmpty())
+                    peer = errors[0].certificate();
                 *certificate = peer.digest(QCryptographicHash::Sha256).toHex();
                 if (!trusted.isEmpty() && *certificate == trusted)
                     reply->ignoreSslErrors(errors);
@@ -164,6 +186,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                 answer.body = reply->readAll();
         }
         answer.etag = reply->rawHeader("ETag");
+        if (answer.status == 429 || answer.status == 503)
+            answer.retry_after_s = retry_after(reply->rawHeader("Retry-After"));
         if (!failure->isEmpty()) {
             answer.status = 0;
             answer.error = *failure;
@@ -180,12 +204,15 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                               answer.status == 303 || answer.status == 307 || answer.status == 308;
         if (redirect && redirects_left > 0) {
             const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-            // Never from https down to http.
-            if (target.isValid() &&
-                !(url.scheme() == "https"_L1 && target.scheme() != "https"_L1)) {
+            const bool same_origin =
+                target.scheme() == url.scheme() && target.host() == url.host() &&
+                target.port(default_port(target)) == url.port(default_port(url));
+            if (target.isValid() && same_origin) {
                 send_to(verb, target, body, headers, done, redirects_left - 1, true);
                 return;
             }
+            if (target.isValid())
+                answer.moved_to = target;
         }
         done(answer);
     });

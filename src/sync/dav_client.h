@@ -32,6 +32,10 @@ public:
         QByteArray etag;
         QUrl url; // where the answer came from, after redirects
         bool redirected = false;
+        // A redirect to another scheme, host or port, not followed: the password goes only
+        // where the user sent it.
+        QUrl moved_to;
+        int retry_after_s = -1; // 429 or 503: how long the server asks to be left alone
         QString error;          // why there was no usable answer, in plain words
         QByteArray certificate; // SHA-256 of the server's certificate, hex, on a TLS problem
         bool too_large = false; // cut off at `largest_answer`

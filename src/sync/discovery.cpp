@@ -16,6 +16,11 @@ using Done = std::function<void(const Found &)>;
 
 QString failure_of(const DavClient::Reply &reply)
 {
+    if (!reply.moved_to.isEmpty())
+        return QCoreApplication::translate(
+                   "discovery", "The server sends you on to another server, %1. Find Lists again "
+                                "to go there with your user name and password.")
+            .arg(reply.moved_to.toDisplayString());
     if (reply.status == 401 || reply.status == 403)
         return QCoreApplication::translate("Discovery",
                                            "The server refused the user name or password (%1).")
@@ -31,6 +36,7 @@ void fail(const DavClient::Reply &reply, const Done &done)
     Found found;
     found.error = failure_of(reply);
     found.certificate = reply.certificate;
+    found.moved_to = reply.moved_to;
     done(found);
 }
 
@@ -111,19 +117,19 @@ void find(DavClient &client, const QUrl &server, std::function<void(const Found 
 {
     QUrl well_known = server;
     well_known.setPath(u"/.well-known/caldav"_s);
-    client.propfind(
-        well_known, 0, "<d:current-user-principal/>",
-        [&client, server, done](const DavClient::Reply &reply) {
-            const multistatus::Answer answer = multistatus::read(reply.multistatus);
-            if (reply.status == 401 || !reply.certificate.isEmpty() || reply.status == 0)
-                return fail(reply, done);
-            if (reply.status == 207 && answer.ok)
-                for (const multistatus::Response &response : answer.responses)
-                    if (!response.principal.isEmpty())
-                        return find_home(client, reply.url.resolved(QUrl(response.principal)),
-                                         done);
-            try_address(client, server, done);
-        });
+    client.propfind(well_known, 0, "<d:current-user-principal/>",
+                    [&client, server, done](const DavClient::Reply &reply) {
+                        const multistatus::Answer answer = multistatus::read(reply.multistatus);
+                        if (reply.status == 401 || !reply.certificate.isEmpty() ||
+                            reply.status == 0 || !reply.moved_to.isEmpty())
+                            return fail(reply, done);
+                        if (reply.status == 207 && answer.ok)
+                            for (const multistatus::Response &response : answer.responses)
+                                if (!response.principal.isEmpty())
+                                    return find_home(
+                                        client, reply.url.resolved(QUrl(response.principal)), done);
+                        try_address(client, server, done);
+                    });
 }
 
 void create(DavClient &client, const QUrl &home, const QString &name,

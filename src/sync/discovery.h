@@ -22,6 +22,7 @@ struct Found {
     QUrl home;              // where a new task list goes; empty when none was found
     QString error;          // in plain words; empty on success
     QByteArray certificate; // on a TLS problem, the certificate's SHA-256 to offer trusting
+    QUrl moved_to;          // another server the answer pointed to, not followed
 };
 
 void find(DavClient &client, const QUrl &server, std::function<void(const Found &)> done);

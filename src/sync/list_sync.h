@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -52,7 +53,15 @@ public:
     // The timers and the window's own triggers start syncing; tests drive it by hand.
     void set_automatic(bool automatic);
 
+    // Saves the list file. The sync state advances only after the list it describes is saved: a
+    // state ahead of the file would read the file's older items as edits made here.
+    void set_list_saver(std::function<QString()> save) { save_list = std::move(save); }
+
     void sync_now();
+    // The answers to `task_list_emptied`: take the server's list as it is, or send the list's
+    // items to it again as new.
+    void take_server_list();
+    void upload_again();
     // Something changed the list: it goes out within `gather_ms`.
     void list_changed();
 
@@ -63,6 +72,9 @@ Q_SIGNALS:
     void list_updated();
     void told(const QString &text);
     void password_refused();
+    // A complete listing found the task list empty, or holding none of the last sync's items
+    // (`replaced`): nothing is changed on either side until the user answers.
+    void task_list_emptied(bool replaced);
     void finished(bool ok);
 
 private:
@@ -111,13 +123,14 @@ private:
     static Merged merge_apart(Merging in);
     // What a listing means against the last sync.
     struct Changes {
-        bool anew = false; // the listing shares no item with the last sync
+        bool emptied = false;  // the listing is empty, or shares no item with the last sync
+        bool replaced = false; // ... and is not empty
         QSet<QString> removed;
         std::vector<QString> to_fetch;
     };
     static Changes changes_of(const QList<SyncState::Entry> &entries,
                               const QHash<QString, QByteArray> &listed, bool complete,
-                              const QString &collection);
+                              bool take_emptied, const QString &collection);
     static void lay_out_writes(const Merging &in, Merged &out);
 
     void take_loaded();
@@ -157,6 +170,7 @@ private:
     QString key_of(const QString &href) const;
     static QString key_in(const QString &collection, const QString &href);
     void save_state_later(std::function<void(const QString &failure)> then = {});
+    bool list_saved();
 
     Checklist &list;
     const QString list_file;
@@ -168,8 +182,10 @@ private:
     std::unique_ptr<QLockFile> lock;
     QTimer soon;
     QTimer every;
+    QDateTime not_before; // the server asked to be left alone until then
     bool automatic = true;
     bool password_known = false; // from the keyring or the user, until then no sync
+    std::function<QString()> save_list;
 
     Phase phase = Phase::idle;
     quint64 run = 0; // counts syncs, so that an answer to an earlier one is known
@@ -192,6 +208,9 @@ private:
     QString status_text;
 
     // One sync's findings.
+    SyncState at_start;        // what the last sync left, kept should the list fail to save
+    bool list_touched = false; // the sync changed the list since it was last saved
+    QString save_failure;
     bool complete_listing = false;
     int pages = 0;
     QByteArray new_token;
@@ -202,11 +221,13 @@ private:
     std::size_t fetched_up_to = 0;
     QHash<QString, ServerItem> server; // by UID, after the listing
     QHash<QString, QString> uid_at;    // href key -> UID
+    QStringList unreadable_items;      // file names of items whose text does not read
     std::deque<Write> writes;
     int in_flight = 0;
     QString write_failure;
     bool refused = false;       // the server refused the password
-    bool merged_anew = false;   // the server refused the sync token
+    bool asking = false;        // until the user answers `task_list_emptied`
+    bool take_emptied = false;  // the user's answer: the server's empty or new list is right
     bool state_changed = false; // since the state was last written
     int unsaved_writes = 0;
 

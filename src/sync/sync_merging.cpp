@@ -224,10 +224,6 @@ void ListSync::tell_merged()
         Q_EMIT told(tr("First sync with %1: %2 sent to the server, %3 received from it.")
                         .arg(quoted(state.link.name), QLocale().toString(outcome.sent),
                              QLocale().toString(outcome.received)));
-    if (merged_anew)
-        Q_EMIT told(tr("The server no longer knew the last sync with %1, so the list and the task "
-                       "list were merged again; nothing was removed.")
-                        .arg(quoted(state.link.name)));
     for (const QString &text : outcome.both_edited)
         Q_EMIT told(
             tr("%1 was also edited on another device; both texts are kept.").arg(quoted(text)));

@@ -50,6 +50,8 @@ public:
     {
         if (depth == 2 && top == "link" && inner == "plain_http")
             head.link.plain_http = value;
+        else if (depth == 1 && top == "lists_by_propfind")
+            head.lists_by_propfind = value;
         return true;
     }
     bool number_integer(number_integer_t) override { return true; }
@@ -122,6 +124,9 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
         state.link.plain_http = plain != link->end() && plain->is_boolean() && plain->get<bool>();
     }
     state.sync_token = bytes(root, "sync_token");
+    const auto propfind = root.find("lists_by_propfind");
+    state.lists_by_propfind =
+        propfind != root.end() && propfind->is_boolean() && propfind->get<bool>();
     if (const auto items = root.find("items"); items != root.end() && items->is_array())
         for (const json &item : *items) {
             if (!item.is_object() || text(item, "uid").isEmpty())
@@ -182,7 +187,10 @@ QString SyncState::save(const QString &path, const QString &list_file) const
                        ", \"user\": " + string(link.user) + ", \"name\": " + string(link.name) +
                        ", \"certificate\": " + string(link.certificate) +
                        ", \"plain_http\": " + (link.plain_http ? "true" : "false") + "}";
-            out += ",\n \"sync_token\": " + string(sync_token) + ",\n \"items\": [";
+            out += ",\n \"sync_token\": " + string(sync_token);
+            if (lists_by_propfind)
+                out += ",\n \"lists_by_propfind\": true";
+            out += ",\n \"items\": [";
             next = 0;
         }
         for (; next < entries.size() && out.size() < piece_size; ++next) {

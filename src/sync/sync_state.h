@@ -29,6 +29,8 @@ struct SyncState {
 
     Link link;
     QByteArray sync_token;
+    // The server has no sync-collection: it is listed by PROPFIND without asking again.
+    bool lists_by_propfind = false;
     // In the list's order at the last sync. Shared until changed, so that the threads that merge
     // and save take it without copying ten thousand entries on the event loop.
     QList<Entry> entries;

@@ -92,6 +92,8 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
 void ListSync::start_writes(Merged &merged, const QSet<QString> &stale)
 {
     phase = Phase::writing;
+    if (!list_saved())
+        return finish(false);
     // An item the user changed while its merge reached the list keeps the last sync's version,
     // ETag and all, so that the next sync meets the server's change again and keeps both; what
     // this sync would have written for it waits until then.
@@ -177,7 +179,8 @@ void ListSync::send(Write write)
 QString ListSync::href_of(const Write &write) const
 {
     return write.kind == Write::Kind::create
-               ? QUrl(state.link.collection).path() + write.uid + u".ics"_s
+               ? QUrl(state.link.collection).path(QUrl::FullyEncoded) +
+                     QString::fromLatin1(QUrl::toPercentEncoding(write.uid)) + u".ics"_s
                : write.server.href;
 }
 
@@ -203,6 +206,7 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
         send_again_as_new(std::move(write));
     } else if (status == 401) {
         refused = true;
+        password_known = false;
         write_failure = tr("The server refused the password.");
     } else if (write_failure.isEmpty()) {
         write_failure = status ? tr("The server answered %1 to a change of %2.")
@@ -211,7 +215,10 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
     }
     if (++unsaved_writes >= save_every) {
         unsaved_writes = 0;
-        save_state_later();
+        if (list_saved())
+            save_state_later();
+        else
+            writes.clear();
     }
     write_next();
 }

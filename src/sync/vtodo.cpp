@@ -2,6 +2,7 @@
 
 #include <libical/ical.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -41,8 +42,10 @@ std::optional<qint64> sort_order(icalcomponent *todo)
             continue;
         bool ok = false;
         const qint64 value = QByteArray(icalproperty_get_x(p)).trimmed().toLongLong(&ok);
+        // Room to renumber around any order, and exact as a double where other apps read it.
+        constexpr qint64 largest = qint64(1) << 52;
         if (ok)
-            return value;
+            return std::clamp(value, -largest, largest);
     }
     return std::nullopt;
 }

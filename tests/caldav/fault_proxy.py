@@ -7,8 +7,13 @@ POST /__faults__ with a JSON object sets what the next requests meet (counts go 
 are used): drop (close without answer), error (500), truncate (half the body), lose_put_answer
 (the server takes the PUT, the answer is lost), precondition (412 to PUTs, unforwarded),
 cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gigabyte),
-hold_put_ms (PUTs wait), offline (true: every connection is closed at once). GET /__log__ returns
-and clears the requests seen, each refused login once more as "refused VERB PATH".
+hold_put_ms (PUTs wait), offline (true: every connection is closed at once), forget_tokens
+(STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
+history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
+strip_etags (listings answered without ETags), busy (503 with Retry-After: 2), garble (SUMMARY:
+the task of that summary comes in items' answers as a VTODO that does not read), raw_hrefs (true:
+listings write hrefs with `@` as it is, not `%40`). GET /__log__ returns and clears the requests seen,
+each refused login once more as "refused VERB PATH".
 """
 import http.client
 import http.server
@@ -20,6 +25,8 @@ import time
 
 faults = {}
 log = []
+issued = set()  # sync tokens the server gave
+dead = {}  # token -> the status it is refused with
 lock = threading.Lock()
 
 
@@ -69,6 +76,8 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             with lock:
                 faults.clear()
                 faults.update(json.loads(body))
+                if faults.get("forget_tokens"):
+                    dead.update({token: faults["forget_tokens"] for token in issued})
             return self.answer(204)
         if self.path == "/__log__":
             with lock:
@@ -83,12 +92,28 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.drop()
         if take("error"):
             return self.answer(500, b"injected")
+        if take("busy"):
+            return self.answer(503, b"busy", [("Retry-After", "2")])
         if take("flood"):
             return self.flood()
         if self.command == "PUT" and take("precondition"):
             return self.answer(412, b"injected")
         if hold:
             time.sleep(hold / 1000)
+        syncing = self.command == "REPORT" and b"sync-collection" in body
+        if syncing:
+            token = re.search(rb"<[^>]*sync-token>(.*?)</", body)
+            with lock:
+                refusal = dead.get(token.group(1)) if token else None
+                no_report = faults.get("no_sync_collection")
+            if refusal:
+                return self.answer(refusal, b'<?xml version="1.0" encoding="utf-8"?>'
+                                   b'<d:error xmlns:d="DAV:"><d:valid-sync-token/></d:error>',
+                                   [("Content-Type", "application/xml; charset=utf-8")])
+            if no_report:
+                return self.answer(403, b'<?xml version="1.0" encoding="utf-8"?>'
+                                   b'<d:error xmlns:d="DAV:"><d:supported-report/></d:error>',
+                                   [("Content-Type", "application/xml; charset=utf-8")])
         server = http.client.HTTPConnection("127.0.0.1", SERVER_PORT, timeout=60)
         headers = {k: v for k, v in self.headers.items() if k.lower() not in ("host", "connection")}
         server.request(self.command, self.path, body, headers)
@@ -101,6 +126,22 @@ class Proxy(http.server.BaseHTTPRequestHandler):
                   if k.lower() not in ("content-length", "connection", "transfer-encoding")]
         if self.command == "PUT" and take("lose_put_answer"):
             return self.drop()
+        if syncing and reply.status == 207:
+            given = re.search(rb"<[^>]*sync-token>(.*?)</", data)
+            if given:
+                with lock:
+                    issued.add(given.group(1))
+        listing = syncing or self.command == "PROPFIND"
+        if listing and reply.status == 207 and take("strip_etags"):
+            data = re.sub(rb"<(\w+:)?getetag>.*?</(\w+:)?getetag>|<(\w+:)?getetag/>", b"", data, flags=re.S)
+        with lock:
+            garble = faults.get("garble")
+        if garble and self.command == "REPORT" and reply.status == 207:
+            data = re.sub(rb"(<(?:\w+:)?calendar-data[^>]*>)[^<]*SUMMARY:" + re.escape(garble.encode())
+                          + rb"[^<]*(</)", rb"\1BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY\2", data)
+        if listing and reply.status == 207 and faults.get("raw_hrefs"):
+            data = re.sub(rb"(<(?:\w+:)?href>[^<]*)",
+                          lambda found: found.group(1).replace(b"%40", b"@"), data)
         if take("truncate"):
             data = data[: len(data) // 2]
         if self.command == "REPORT" and b"sync-collection" in body and reply.status == 207 and take("cut_sync"):

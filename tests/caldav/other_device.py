@@ -106,10 +106,10 @@ def main():
     if command == "list":
         print(json.dumps(items(url)))
     elif command == "add":
-        uid = str(uuid.uuid4())
+        uid = args[3] if len(args) > 3 else str(uuid.uuid4())
         done = len(args) > 1 and args[1] == "1"
         order = int(args[2]) if len(args) > 2 else 0
-        status, _, _ = request(url + uid + ".ics", "PUT", ics_of(uid, args[0], done, order),
+        status, _, _ = request(url + urllib.parse.quote(uid) + ".ics", "PUT", ics_of(uid, args[0], done, order),
                                {"If-None-Match": "*", "Content-Type": "text/calendar; charset=utf-8"})
         assert status in (201, 204), status
         print(uid)
