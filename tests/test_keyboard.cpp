@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -30,6 +31,32 @@ QStringList tab_chain(const RunningApp &app)
         focused = QApplication::focusWidget();
     } while (focused && focused != first && names.size() < 100);
     return names;
+}
+
+// The object name and first entries of the next menu that opens, which is then closed.
+struct MenuSeen {
+    QString name;
+    QStringList entries;
+};
+
+QPointer<QTimer> look_at_next_menu(MenuSeen *seen)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, seen] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        seen->name = menu->objectName();
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator() && seen->entries.size() < 3)
+                seen->entries << action->text();
+        menu->close();
+    });
+    poll->start();
+    return poll;
 }
 
 } // namespace
@@ -171,6 +198,79 @@ private Q_SLOTS:
         QTRY_COMPARE(question, QStringLiteral("Are you sure you want to delete this item?"));
     }
 
+    // The menu key and Shift+F10 open the list's menu from wherever the focus may be.
+    void menu_keys_open_the_lists_menu_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QKeyCombination>("key");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList list_entries{QStringLiteral("Undo"), QStringLiteral("Redo"),
+                                       QStringLiteral("Uncheck All")};
+        const QStringList row_entries{QStringLiteral("Edit"), QStringLiteral("Move Up"),
+                                      QStringLiteral("Move Down")};
+        const QKeyCombination keys[] = {QKeyCombination(Qt::Key_Menu),
+                                        QKeyCombination(Qt::SHIFT | Qt::Key_F10)};
+        for (const QKeyCombination key : keys) {
+            const QString name = QKeySequence(key).toString();
+            const auto row = [&](const char *place) -> QTestData & {
+                return QTest::addRow("%s, %s", place, qPrintable(name));
+            };
+            row("empty list") << ""
+                              << "click_entry" << key << list_entries;
+            row("entry field") << "three"
+                               << "click_entry" << key << list_entries;
+            row("button") << "three"
+                          << "email_button" << key << list_entries;
+            row("row's box") << "three"
+                             << "box" << key << row_entries;
+            row("find field") << "three"
+                              << "find_field" << key << list_entries;
+        }
+    }
+
+    void menu_keys_open_the_lists_menu()
+    {
+        QFETCH(QString, list);
+        QFETCH(QString, focus);
+        QFETCH(QKeyCombination, key);
+        QFETCH(QStringList, entries);
+        const WorkingFolder folder;
+        if (!list.isEmpty())
+            folder.write(QStringLiteral("checklist.json"), three_items);
+        const RunningApp app;
+        QVERIFY(app.activate());
+        if (focus == u"find_field")
+            app.action(QStringLiteral("Find\u2026"))->trigger();
+        QWidget *focused =
+            focus == u"box" ? app.at<QCheckBox>(1, 0) : app.child(focus.toLatin1().constData());
+        focused->setFocus();
+        MenuSeen seen;
+        look_at_next_menu(&seen);
+        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        QTRY_COMPARE(seen.name, QStringLiteral("context_menu"));
+        QCOMPARE(seen.entries, entries);
+    }
+
+    // Sync with Server has a key of its own, shown beside it in the menu.
+    void sync_with_server_key()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        QVERIFY(app.activate());
+        QAction *sync = app.action(QStringLiteral("Sync with Server\u2026"));
+        QCOMPARE(sync->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+        QVERIFY(sync->isShortcutVisibleInContextMenu());
+        QString title;
+        answer_next_modal<QDialog>([&](QDialog *window) {
+            title = window->windowTitle();
+            window->reject();
+        });
+        QTest::keyClick(app.child("click_entry"), Qt::Key_S,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_COMPARE(title, QStringLiteral("Sync with Server"));
+    }
+
     void keys_window_lists_every_key_data()
     {
         QTest::addColumn<QKeyCombination>("keys");
@@ -196,11 +296,17 @@ private Q_SLOTS:
         QTest::keyClick(app.child("click_entry"), keys.key(), keys.keyboardModifiers());
         QTRY_COMPARE(title, QStringLiteral("Keys"));
 
-        // Every key the window's actions take, and those of the rows and the entry field.
+        // Every key the window's actions take that a PC keyboard has, and those of the rows and
+        // the entry field; no key of other keyboards, as F14 for Undo.
+        const QRegularExpression not_on_a_pc(
+            QStringLiteral("^(F(1[3-9]|[23][0-9])|Undo|Redo|Cut|Copy|Paste|Find|Open|Help)$"));
         QStringList expected;
         for (const QAction *action : app.root->actions())
             for (const QKeySequence &shortcut : action->shortcuts())
                 expected << shortcut.toString(QKeySequence::NativeText);
+        for (const QString &key : listed)
+            QVERIFY2(!not_on_a_pc.match(key).hasMatch(), qPrintable(key));
+        expected.removeIf([&](const QString &key) { return not_on_a_pc.match(key).hasMatch(); });
         for (const QKeySequence &shortcut :
              {QKeySequence(Qt::Key_F2), QKeySequence(Qt::ALT | Qt::Key_Up),
               QKeySequence(Qt::ALT | Qt::Key_Down), QKeySequence(QKeySequence::Delete),

@@ -3,6 +3,7 @@
 #include "list_files.h"
 #include "support.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 
 #include <cstdio>
 #include <sys/stat.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -251,6 +254,37 @@ private Q_SLOTS:
         QByteArray both = ticked_b;
         both.replace("\"a\",\n        \"checked\": false", "\"a\",\n        \"checked\": true");
         QCOMPARE(folder.read(), both);
+    }
+
+    // Notices that arrive together are all seen, one above the other, and an Undo among them is
+    // not pushed out of view.
+    void notices_arriving_together()
+    {
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), file_of(abc));
+        const RunningApp app;
+        const auto shown = [&app] {
+            QStringList texts;
+            for (const QLabel *text : app.root->findChildren<QLabel *>(u"notice_text"_s))
+                if (text->isVisibleTo(app.root))
+                    texts << text->text().section(u' ', 0, 2);
+            return texts;
+        };
+        replace_file(u"checklist.sync-conflict-20261216-101500-ABCDEFG.json"_s, file_of({u"x"_s}));
+        replace_file(u"checklist (conflicted copy 2026-12-16 101500).json"_s, file_of({u"y"_s}));
+        const QStringList copies{u"A sync tool"_s, u"A sync tool"_s};
+        QTRY_COMPARE(shown(), copies);
+
+        app.at<QCheckBox>(0, 0)->click();
+        app.action(u"Uncheck All"_s)->trigger();
+        QCOMPARE(shown(), QStringList{u"Unchecked 1 item."_s} + copies);
+        app.child<QPushButton>("notice_action")->click();
+        QVERIFY(app.at<QCheckBox>(0, 0)->isChecked());
+        QCOMPARE(shown().mid(1), copies);
+
+        // Dismissing the upper copy's notice leaves the lower one.
+        app.root->findChildren<QPushButton *>(u"notice_dismiss"_s).at(1)->click();
+        QCOMPARE(shown().mid(1), copies.mid(1));
     }
 
     // Two windows both offer the copy; taking it in both adds its items once.

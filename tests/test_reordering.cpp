@@ -154,7 +154,8 @@ private Q_SLOTS:
         right_click(app, app.at<QLabel>(0, 1));
         const QString list_entries = QStringLiteral(
             "Undo|Redo|-|Uncheck All|Delete Checked|Hide Checked|-|Find\u2026|Copy List|"
-            "Print\u2026|-|Open List\u2026|Forget Suggestions|-|Sync with Server\u2026");
+            "Print\u2026|-|Zoom In|Zoom Out|Actual Size|-|Open List\u2026|Forget Suggestions|-|"
+            "Sync with Server\u2026");
         QCOMPARE(
             entries,
             QStringLiteral("Edit|Move Up|Move Down|Delete|-|%1").arg(list_entries).split(u'|'));
@@ -163,6 +164,27 @@ private Q_SLOTS:
         choose_from_menu(QString(), &entries);
         right_click(app, app.frame(), QPoint(5, app.frame()->height() - 5));
         QCOMPARE(entries, list_entries.split(u'|'));
+
+        // Anywhere else in the list's area too: its margin, the hidden-items and status lines.
+        app.at<QCheckBox>(0, 0)->click();
+        app.action(QStringLiteral("Hide Checked"))->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        status->setText(QStringLiteral("Offline: 3 changes wait"));
+        status->show();
+        QTRY_VERIFY(app.child("hidden_note")->isVisible());
+        const QWidget *scroll = app.child("items_scroll");
+        const std::pair<QWidget *, QPoint> places[] = {
+            {app.child("hidden_note"), {}},
+            {status, {}},
+            {app.root, scroll->mapTo(app.root.data(), QPoint(-10, 10))},
+        };
+        for (const auto &[widget, at] : places) {
+            entries.clear();
+            choose_from_menu(QString(), &entries);
+            right_click(app, widget, at);
+            // Undo now names the tick.
+            QTRY_COMPARE(entries.mid(2), list_entries.split(u'|').mid(2));
+        }
     }
 
     void menu_edit_and_delete_act_on_the_row()

@@ -67,11 +67,38 @@ void ChecklistApp::build_actions()
     open_list_action =
         add_action(tr("Open List\u2026"), QKeySequence::keyBindings(QKeySequence::Open));
     connect(open_list_action, &QAction::triggered, this, &ChecklistApp::open_list);
-    items_frame->set_list_actions({undo_action, redo_action, nullptr, uncheck_all_action,
-                                   delete_checked_action, hide_checked_action, nullptr, find_action,
-                                   copy_list_action, print_action, nullptr, open_list_action,
-                                   forget_suggestions_action, nullptr, sync_with_server_action,
-                                   sync_now_action, stop_syncing_action});
+    build_zoom_actions();
+    items_frame->set_list_actions({undo_action,
+                                   redo_action,
+                                   nullptr,
+                                   uncheck_all_action,
+                                   delete_checked_action,
+                                   hide_checked_action,
+                                   nullptr,
+                                   find_action,
+                                   copy_list_action,
+                                   print_action,
+                                   nullptr,
+                                   zoom_in_action,
+                                   zoom_out_action,
+                                   actual_size_action,
+                                   nullptr,
+                                   open_list_action,
+                                   forget_suggestions_action,
+                                   nullptr,
+                                   sync_with_server_action,
+                                   sync_now_action,
+                                   stop_syncing_action});
+
+    // The menu key and Shift+F10 open the list's menu wherever the focus is, the entry field
+    // included: its own text menu stays on a right-click, and its keys (Ctrl+X, Ctrl+V) work.
+    menu_action = add_action(tr("Open the list's menu"),
+                             {QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)});
+    connect(menu_action, &QAction::triggered, this, [this] {
+        const QWidget *focused = root->focusWidget() ? root->focusWidget() : root;
+        items_frame->show_menu(items_frame->cell_of(focused).first,
+                               focused->mapToGlobal(focused->rect().center()));
+    });
 
     // Ctrl+N, and Ctrl+L as in a browser's address bar, go to the field for a new item.
     to_entry_action =
@@ -135,10 +162,16 @@ void ChecklistApp::tell_done(const QString &text)
 
 void ChecklistApp::show_keys()
 {
+    // Only keys a PC keyboard has: the desktop's conventions add some of other keyboards (F14 for
+    // Undo, F18 for Paste) that would only puzzle.
     const auto keys = [](const QList<QKeySequence> &sequences) {
         QStringList texts;
-        for (const QKeySequence &keys : sequences)
-            texts << keys.toString(QKeySequence::NativeText);
+        for (const QKeySequence &keys : sequences) {
+            const Qt::Key key = keys[0].key();
+            if (key <= Qt::Key_PageDown || (key >= Qt::Key_F1 && key <= Qt::Key_F12) ||
+                key == Qt::Key_Menu)
+                texts << keys.toString(QKeySequence::NativeText);
+        }
         return texts.join(QStringLiteral(", "));
     };
     const auto native = [&keys](std::initializer_list<QKeySequence> sequences) {
@@ -158,15 +191,20 @@ void ChecklistApp::show_keys()
             {native({QKeySequence(Qt::ALT | Qt::Key_Up), QKeySequence(Qt::ALT | Qt::Key_Down)}),
              tr("Move the item up or down (also by dragging its text)")},
             {keys(QKeySequence::keyBindings(QKeySequence::Delete)), tr("Delete the item")},
-            {native({QKeySequence(Qt::Key_Menu), QKeySequence(Qt::SHIFT | Qt::Key_F10)}),
-             tr("Open the item's menu")},
+            {keys(menu_action->shortcuts()),
+             tr("Open the list's menu; on a row, the item's entries come first")},
             {keys(undo_action->shortcuts()), tr("Undo the last change")},
             {keys(redo_action->shortcuts()), tr("Do it again")},
             {keys(print_action->shortcuts()), tr("Print the list")},
             {keys(find_action->shortcuts()), tr("Find items; Escape clears, then closes")},
             {keys(hide_checked_action->shortcuts()), tr("Hide checked items, or show them again")},
             {keys(open_list_action->shortcuts()), tr("Open another list file in a new window")},
-            {native({QKeySequence(Qt::Key_F5)}),
+            {keys(zoom_in_action->shortcuts()), tr("Make the window's text larger")},
+            {keys(zoom_out_action->shortcuts()), tr("Make the window's text smaller")},
+            {keys(actual_size_action->shortcuts()), tr("Give the window's text its actual size")},
+            {keys(sync_with_server_action->shortcuts()),
+             tr("Link the list to a task list on a server, or change the link")},
+            {keys(sync_now_action->shortcuts()),
              //: "task list": the list on the CalDAV server that this list is linked to
              tr("Sync with the task list now, once linked")},
             {keys(QKeySequence::keyBindings(QKeySequence::Paste)),

@@ -1,6 +1,7 @@
 #include "checklist/checklist_app.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
+#include "rows/list_colours.h"
 #include "storage/list_memory.h"
 
 #include <QLabel>
@@ -14,6 +15,7 @@ void ChecklistApp::add_click_entry()
     click_entry = new QLineEdit(items_frame);
     click_entry->setObjectName(QStringLiteral("click_entry"));
     click_entry->setAccessibleName(tr("New item"));
+    list_colours::use_for(click_entry);
     items_frame->set_entry(click_entry);
     update_click_entry_position();
     connect(click_entry, &QLineEdit::returnPressed, this, &ChecklistApp::add_item);

@@ -3,13 +3,14 @@
 #include "checklist/notice_bar.h"
 #include "model/list_commands.h"
 #include "rows/items_frame.h"
+#include "rows/list_colours.h"
 #include "storage/checklist_store.h"
 #include "storage/list_memory.h"
 #include "sync/list_sync.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCompleter>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -30,6 +31,10 @@ QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff6
 #items_frame QLabel, #items_frame QCheckBox { background: #e6ff66; }
 #items_frame QCheckBox { border: 2px solid transparent; }
 #items_frame QCheckBox:focus { border-color: black; }
+#items_frame QCheckBox::indicator {
+    width: 0.75em; height: 0.75em; background: white; border: 1px solid #595959; border-radius: 2px;
+}
+#items_frame QCheckBox::indicator:checked { image: url(:/icons/tick.svg); }
 #button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
 #button_frame QPushButton:pressed { border-width: 2px; }
 #button_frame QPushButton:focus, QPushButton#trash_button:focus { border: 2px solid black; }
@@ -46,7 +51,8 @@ QPushButton#trash_button[relaid="true"] { margin: 0 5px; }
 QWidget#add_item_dialog QPushButton {
     background: #4CAF50; color: white; padding: 4px 12px; border: 1px solid #2e7d32; border-radius: 2px;
 }
-QLineEdit#click_entry { background: #e0e0e0; border: 1px solid #909090; padding: 2px; }
+QLineEdit#click_entry { background: #e0e0e0; border: 1px solid #6b6b6b; padding: 2px; }
+QLineEdit#click_entry:focus { border: 2px solid black; padding: 1px; }
 QFrame#notice_bar { background: #fffbe0; border-top: 1px solid #909090; }
 )";
 
@@ -65,10 +71,8 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
                              : tr("%1 \u2014 Checklist").arg(file_info.fileName()));
     root->setWindowIcon(QIcon(QStringLiteral(":/icons/" CHECKLIST_APP_ID ".svg")));
     center_window(600, 500);
-    // Application-wide too, because the style sheet stops the window's font at the scroll area.
-    const QFont standard_font(QStringLiteral("Arial"), 12);
-    QApplication::setFont(standard_font);
-    root->setFont(standard_font);
+    read_zoom();
+    root->setFont(zoomed_font());
     root->setStyleSheet(QString::fromLatin1(style_sheet));
     root->installEventFilter(this);
 
@@ -86,10 +90,12 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     list_margins->addWidget(items_scroll);
     hidden_note = new QLabel(root);
     hidden_note->setObjectName(QStringLiteral("hidden_note"));
+    list_colours::use_for(hidden_note);
     hidden_note->hide();
     list_margins->addWidget(hidden_note);
     sync_status = new QLabel(root);
     sync_status->setObjectName(QStringLiteral("sync_status"));
+    list_colours::use_for(sync_status);
     sync_status->setAccessibleDescription(tr("Sync status"));
     sync_status->setWordWrap(true);
     sync_status->hide();
@@ -114,6 +120,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     build_sync();
     build_actions();
     build_suggestions();
+    apply_zoom();
 }
 
 void ChecklistApp::build_button_bar()
@@ -157,6 +164,8 @@ void ChecklistApp::build_list_area()
     items_scroll->setWidgetResizable(true);
 
     items_frame = new ItemsFrame(checklist, items_scroll);
+    // The style sheet stops the window's font at the scroll area.
+    items_frame->setFont(zoomed_font());
     items_scroll->setWidget(items_frame);
     connect(items_frame, &ItemsFrame::toggled, this,
             [this](std::uint64_t id, bool checked, QLabel *label) {
@@ -185,6 +194,11 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == root && event->type() == QEvent::Close)
         on_closing();
+    // A right-click that nothing under it took, on the status line or a margin, is the list's.
+    if (watched == root && event->type() == QEvent::ContextMenu) {
+        items_frame->show_menu(-1, static_cast<QContextMenuEvent *>(event)->globalPos());
+        return true;
+    }
     if (watched == root && event->type() == QEvent::WindowActivate && sync && sync->linked())
         sync->sync_now();
     if (completer && watched == completer->popup() && take_suggestion(event))

@@ -3,6 +3,7 @@
 #include "export/list_item.h"
 #include "model/checklist.h"
 
+#include <QFont>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -73,6 +74,9 @@ public:
     void open_sync_dialog();
     void stop_syncing();
 
+    // Scales the main window's text, in percent of its actual size.
+    void set_zoom(int percent);
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -106,6 +110,11 @@ private:
     void update_sync_actions();
     void ask_sync_password();
     void ask_about_emptied_list(bool replaced);
+    void read_zoom();
+    QFont zoomed_font() const;
+    void build_zoom_actions();
+    void update_zoom_actions();
+    void apply_zoom();
 
     QWidget *root;
     QWidget *button_frame = nullptr;
@@ -145,10 +154,17 @@ private:
     QAction *print_action = nullptr;
     QAction *keys_action = nullptr;
     QAction *to_entry_action = nullptr;
+    QAction *menu_action = nullptr;
     // The link to a task list on a CalDAV server, and what it says at the foot of the list.
     ListSync *sync = nullptr;
     QLabel *sync_status = nullptr;
     QAction *sync_with_server_action = nullptr;
     QAction *sync_now_action = nullptr;
     QAction *stop_syncing_action = nullptr;
+    // The main window's text size: the larger of 12 points and the desktop's, times the zoom.
+    qreal actual_points = 12;
+    int zoom = 100;
+    QAction *zoom_in_action = nullptr;
+    QAction *zoom_out_action = nullptr;
+    QAction *actual_size_action = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "checklist/announce.h"
 #include "checklist/checklist_app.h"
 #include "rows/items_frame.h"
+#include "rows/list_colours.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,9 +17,11 @@ void ChecklistApp::build_find_bar()
     find_field->setObjectName(QStringLiteral("find_field"));
     find_field->setAccessibleName(tr("Find"));
     find_field->setPlaceholderText(tr("Find"));
+    list_colours::use_for(find_field);
     find_field->installEventFilter(this);
     find_matches = new QLabel(find_bar);
     find_matches->setObjectName(QStringLiteral("find_matches"));
+    list_colours::use_for(find_matches);
     layout->addWidget(find_field, 1);
     layout->addWidget(find_matches);
     find_bar->hide();

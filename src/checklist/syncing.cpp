@@ -31,7 +31,8 @@ QString keyring_key(const SyncState::Link &link)
 void ChecklistApp::build_sync()
 {
     //: Menu entry that opens the Sync with Server window
-    sync_with_server_action = add_action(tr("Sync with Server\u2026"), {});
+    sync_with_server_action =
+        add_action(tr("Sync with Server\u2026"), {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
     connect(sync_with_server_action, &QAction::triggered, this, &ChecklistApp::open_sync_dialog);
     sync_now_action = add_action(tr("Sync Now"), {QKeySequence(Qt::Key_F5)});
     stop_syncing_action = add_action(tr("Stop Syncing"), {});

@@ -109,7 +109,8 @@ void show_ticked_look(QLabel *label, bool ticked)
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, ticked ? ticked_colour : QColor(Qt::black));
     label->setPalette(palette);
-    QFont font = label->font();
+    // The list's font, which a zoom changes, struck out or not.
+    QFont font = label->parentWidget()->font();
     font.setStrikeOut(ticked);
     label->setFont(font);
 }

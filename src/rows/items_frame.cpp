@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -77,9 +76,12 @@ ItemsFrame::ItemsFrame(Checklist &list, QScrollArea *scroll)
 
 ItemsFrame::~ItemsFrame() = default;
 
+// Under a style sheet a font reaches a widget's children only as they are made, so those made
+// later, and all of them when the list's font changes, are given it.
 void ItemsFrame::set_entry(QLineEdit *click_entry)
 {
     entry = click_entry;
+    entry->setFont(font());
 }
 
 // Sizes that are the same in every row; measured once the window's style sheet applies.
@@ -345,8 +347,10 @@ ItemsFrame::RowWidgets *ItemsFrame::make_row_widgets()
     widgets->trash_button->setFocusPolicy(Qt::ClickFocus);
     widgets->trash_button->setToolTip(tr("Delete item"));
     widgets->trash_button->setAccessibleName(tr("Delete item"));
-    for (QWidget *widget : widgets->cells())
+    for (QWidget *widget : widgets->cells()) {
+        widget->setFont(font());
         widget->hide();
+    }
 
     // Every way of flipping the box counts: a click, Space, or a screen reader's toggle.
     connect(widgets->check_box, &QCheckBox::toggled, this, [this, widgets](bool checked) {
@@ -635,17 +639,29 @@ bool ItemsFrame::eventFilter(QObject *watched, QEvent *event)
                 move_row(widgets->id, to);
             return true;
         }
-        // The keyboard's menu key opens the menu by itself; Shift+F10 is the other convention.
-        if (key && key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier) {
-            const QPoint centre = static_cast<QWidget *>(watched)->geometry().center();
-            QContextMenuEvent menu(QContextMenuEvent::Keyboard, centre, mapToGlobal(centre));
-            contextMenuEvent(&menu);
-            return true;
-        }
         if (watched == widgets->label && drag_event(*widgets, event))
             return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// A new font, as when the window zooms, changes every size measured with the old one.
+void ItemsFrame::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::FontChange || !entry)
+        return;
+    check_box_size = QSize();
+    for (ItemRecord &record : items)
+        record.label_size = record.wrapped = QSize();
+    for (QWidget *child : findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!child->isWindow())
+            child->setFont(font());
+    // Labels keep their strike-out.
+    for (const auto &widgets : row_widgets)
+        if (widgets->bound)
+            bind(*widgets, list.row_of(widgets->id));
+    rows_changed(0);
 }
 
 void ItemsFrame::moveEvent(QMoveEvent *event)

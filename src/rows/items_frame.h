@@ -42,6 +42,9 @@ public:
     void list_replaced();
     // The list's own actions, which its context menu offers after the row's; null separates.
     void set_list_actions(const QList<QAction *> &actions) { list_actions = actions; }
+    // Opens the context menu at `global_pos`, with the row's own entries first when `row` is one
+    // of the list's rows.
+    void show_menu(int row, QPoint global_pos);
 
     // The widget shown in a cell ({row, column}), if that row has widgets; the entry field is in
     // column 1 of the row after the last.
@@ -72,6 +75,7 @@ Q_SIGNALS:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void moveEvent(QMoveEvent *event) override;

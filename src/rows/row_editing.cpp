@@ -1,4 +1,5 @@
 #include "rows/items_frame.h"
+#include "rows/list_colours.h"
 
 #include <QLineEdit>
 
@@ -11,6 +12,8 @@ void ItemsFrame::start_edit(int row)
     editor = new QLineEdit(items[std::size_t(row)].text, this);
     editor->setObjectName(QStringLiteral("item_editor"));
     editor->setAccessibleName(tr("Item text"));
+    list_colours::use_for(editor);
+    editor->setFont(font());
     editor->installEventFilter(this);
     editor->setGeometry(cell_rect(row, text_column));
     editor->selectAll();

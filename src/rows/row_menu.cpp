@@ -40,6 +40,11 @@ void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
         row = row_at(event->pos().y());
     else if (const int focused = cell_of(QApplication::focusWidget()).first; focused >= 0)
         row = focused;
+    show_menu(row, event->globalPos());
+}
+
+void ItemsFrame::show_menu(int row, QPoint global_pos)
+{
     if (!menu)
         build_menu();
     menu->clear();
@@ -57,5 +62,5 @@ void ItemsFrame::contextMenuEvent(QContextMenuEvent *event)
             menu->addSeparator();
     }
     Q_EMIT menu_opening();
-    menu->exec(event->globalPos());
+    menu->exec(global_pos);
 }
