@@ -60,7 +60,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
 
 %2
 
-La modification est affichée mais pas conservée ; la prochaine modification tentera à nouveau l’enregistrement.</translation>
+La modification est affichée mais pas conservée&#xa0;; la prochaine modification tentera à nouveau l’enregistrement.</translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
@@ -81,15 +81,15 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %2 et coche %3.</translation>
+        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2 et coche %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %2.</translation>
+        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle coche %2.</translation>
+        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle coche %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -101,21 +101,21 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Refaire</translation>
     </message>
     <message>
         <source>Undo %1</source>
-        <translation>Annuler : %1</translation>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
+        <translation>Annuler&#xa0;: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
-        <translation>Refaire : %1</translation>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
+        <translation>Refaire&#xa0;: %1</translation>
     </message>
     <message>
         <source>Uncheck All</source>
@@ -161,11 +161,11 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     <message>
         <source>Undone: %1.</source>
         <extracomment>Notice; %1 is the step, such as Add “Milk”</extracomment>
-        <translation>Annulé : %1.</translation>
+        <translation>Annulé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Done again: %1.</source>
-        <translation>Refait : %1.</translation>
+        <translation>Refait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Add the item typed in the new-item field; keep an edited text</source>
@@ -197,7 +197,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation>Ouvrir le menu de l’élément</translation>
+        <translation type="vanished">Ouvrir le menu de l’élément</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -213,7 +213,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Find items; Escape clears, then closes</source>
-        <translation>Rechercher des éléments ; Échap efface, puis ferme</translation>
+        <translation>Rechercher des éléments&#xa0;; Échap efface, puis ferme</translation>
     </message>
     <message>
         <source>Hide checked items, or show them again</source>
@@ -230,7 +230,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Paste; each line pasted adds an item</source>
-        <translation>Coller ; chaque ligne collée ajoute un élément</translation>
+        <translation>Coller&#xa0;; chaque ligne collée ajoute un élément</translation>
     </message>
     <message>
         <source>Show these keys</source>
@@ -242,7 +242,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Enter a new item:</source>
-        <translation>Saisissez un nouvel élément :</translation>
+        <translation>Saisissez un nouvel élément&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
@@ -254,16 +254,16 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Are you sure you want to delete this item?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément ?</translation>
+        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all items?</source>
-        <translation>Voulez-vous vraiment supprimer tous les éléments ?</translation>
+        <translation>Voulez-vous vraiment supprimer tous les éléments&#xa0;?</translation>
     </message>
     <message>
         <source>Deleted %1.</source>
         <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
-        <translation>Supprimé : %1.</translation>
+        <translation>Supprimé&#xa0;: %1.</translation>
     </message>
     <message>
         <source>No Mail Program</source>
@@ -280,7 +280,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Enter a filename:</source>
-        <translation>Saisissez un nom de fichier :</translation>
+        <translation>Saisissez un nom de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Not Saved as %1</source>
@@ -318,11 +318,11 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Open List</source>
-        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>Ouvrir une liste</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>Listes (*.json);;Tous les fichiers (*)</translation>
     </message>
     <message>
@@ -395,58 +395,119 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>Password of %1 for syncing with “%2”:</source>
-        <translation>Mot de passe de %1 pour la synchronisation avec « %2 » :</translation>
+        <translation>Mot de passe de %1 pour la synchronisation avec «&#xa0;%2&#xa0;»&#xa0;:</translation>
     </message>
     <message>
         <source>Not synced: Sync with Server… to enter the password</source>
-        <translation>Non synchronisé : Synchroniser avec un serveur… pour saisir le mot de passe</translation>
+        <translation>Non synchronisé&#xa0;: Synchroniser avec un serveur… pour saisir le mot de passe</translation>
     </message>
     <message>
         <source>There is no keyring to keep the password in, so it will be asked for each time the list opens.</source>
-        <translation>Aucun trousseau de clés ne peut conserver le mot de passe ; il sera donc demandé à chaque ouverture de la liste.</translation>
+        <translation>Aucun trousseau de clés ne peut conserver le mot de passe&#xa0;; il sera donc demandé à chaque ouverture de la liste.</translation>
     </message>
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
-        <translation>Arrêter de synchroniser cette liste avec « %1 » ? La liste et la liste de tâches gardent toutes deux les éléments qu’elles ont maintenant.</translation>
+        <translation>Arrêter de synchroniser cette liste avec «&#xa0;%1&#xa0;»&#xa0;? La liste et la liste de tâches gardent toutes deux les éléments qu’elles ont maintenant.</translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the window&apos;s text its actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link the list to a task list on a server, or change the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
+        <extracomment>A task list is a list of tasks on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Server&apos;s Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty This List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
     <name>ChecklistFile</name>
     <message>
         <source>The file is not a JSON object, so no item could be read.</source>
-        <translation>Le fichier n’est pas un objet JSON ; aucun élément n’a donc pu être lu.</translation>
+        <translation>Le fichier n’est pas un objet JSON&#xa0;; aucun élément n’a donc pu être lu.</translation>
     </message>
     <message>
         <source>The file stops being valid JSON at byte %1; the items after that point could not be read.</source>
-        <translation>Le fichier cesse d’être du JSON valide à l’octet %1 ; les éléments situés après n’ont pas pu être lus.</translation>
+        <translation>Le fichier cesse d’être du JSON valide à l’octet %1&#xa0;; les éléments situés après n’ont pas pu être lus.</translation>
     </message>
     <message>
         <source>The file could not be read whole: %1</source>
-        <translation>Le fichier n’a pas pu être lu en entier : %1</translation>
+        <translation>Le fichier n’a pas pu être lu en entier&#xa0;: %1</translation>
     </message>
     <message>
         <source>The file is not UTF-8 text; it was read as Latin-1.</source>
-        <translation>Le fichier n’est pas du texte UTF-8 ; il a été lu en Latin-1.</translation>
+        <translation>Le fichier n’est pas du texte UTF-8&#xa0;; il a été lu en Latin-1.</translation>
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 caractères étaient une moitié de paire de substitution ; chacun est affiché comme �.</translation>
+        <translation>%1 caractères étaient une moitié de paire de substitution&#xa0;; chacun est affiché comme �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
-        <translation>L’élément %1 n’est pas nommé par un nombre entier ; il a été placé en fin de liste.</translation>
+        <translation>L’élément %1 n’est pas nommé par un nombre entier&#xa0;; il a été placé en fin de liste.</translation>
     </message>
     <message>
         <source>Item %1 has no text, so it was left out.</source>
-        <translation>L’élément %1 n’a pas de texte ; il a donc été ignoré.</translation>
+        <translation>L’élément %1 n’a pas de texte&#xa0;; il a donc été ignoré.</translation>
     </message>
     <message>
         <source>Item %1 has no ticked state; it is shown unticked.</source>
-        <translation>L’élément %1 n’a pas d’état coché ; il est affiché non coché.</translation>
+        <translation>L’élément %1 n’a pas d’état coché&#xa0;; il est affiché non coché.</translation>
     </message>
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
-        <translation>L’élément %1 contient plus que son texte et son état coché ; le reste n’est pas conservé.</translation>
+        <translation>L’élément %1 contient plus que son texte et son état coché&#xa0;; le reste n’est pas conservé.</translation>
     </message>
 </context>
 <context>
@@ -468,7 +529,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation>%1 est %2, pas un fichier de liste ; il n’a donc pas été touché.
+        <translation>%1 est %2, pas un fichier de liste&#xa0;; il n’a donc pas été touché.
 
 %3 La prochaine modification remplacera %1 par un fichier ordinaire contenant la liste.</translation>
     </message>
@@ -476,7 +537,7 @@ La modification est affichée mais pas conservée ; la prochaine modification t
         <source>%1 is %L2 MB, more than a checklist file can be, so it was not read.
 
 %3 Before the list is next saved, the file is moved to %4.</source>
-        <translation>%1 fait %L2 Mo, plus qu’un fichier de liste ne peut faire ; il n’a donc pas été lu.
+        <translation>%1 fait %L2 Mo, plus qu’un fichier de liste ne peut faire&#xa0;; il n’a donc pas été lu.
 
 %3 Avant le prochain enregistrement de la liste, le fichier sera déplacé vers %4.</translation>
     </message>
@@ -486,12 +547,12 @@ La modification est affichée mais pas conservée ; la prochaine modification t
     </message>
     <message>
         <source>The file could not be read: %1</source>
-        <translation>Le fichier n’a pas pu être lu : %1</translation>
+        <translation>Le fichier n’a pas pu être lu&#xa0;: %1</translation>
     </message>
     <message>
         <source>Part of %1 could not be read:
 </source>
-        <translation>Une partie de %1 n’a pas pu être lue :
+        <translation>Une partie de %1 n’a pas pu être lue&#xa0;:
 </translation>
     </message>
     <message numerus="yes">
@@ -522,11 +583,11 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The copy %1 of the unreadable file could not be written: %2</source>
-        <translation>La copie %1 du fichier illisible n’a pas pu être écrite : %2</translation>
+        <translation>La copie %1 du fichier illisible n’a pas pu être écrite&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 could not be moved to %2: %3</source>
-        <translation>%1 n’a pas pu être déplacé vers %2 : %3</translation>
+        <translation>%1 n’a pas pu être déplacé vers %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>The folder that held it, %1, is gone.</source>
@@ -535,7 +596,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
         <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
-        <translation>%1 est %2, pas un fichier de liste ; il n’a donc pas été touché. La prochaine modification le remplacera par un fichier ordinaire.</translation>
+        <translation>%1 est %2, pas un fichier de liste&#xa0;; il n’a donc pas été touché. La prochaine modification le remplacera par un fichier ordinaire.</translation>
     </message>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
@@ -574,7 +635,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The address starts with http://, so the password would travel unprotected.</source>
-        <translation>L’adresse commence par http:// ; le mot de passe circulerait donc sans protection.</translation>
+        <translation>L’adresse commence par http://&#xa0;; le mot de passe circulerait donc sans protection.</translation>
     </message>
     <message>
         <source>The server&apos;s answer was too large.</source>
@@ -616,7 +677,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The list needs an image of %L1 x %L2 pixels; a JPEG image can be at most %L3 pixels each way.</source>
-        <translation>La liste nécessite une image de %L1 × %L2 pixels ; une image JPEG peut faire au plus %L3 pixels dans chaque sens.</translation>
+        <translation>La liste nécessite une image de %L1 × %L2 pixels&#xa0;; une image JPEG peut faire au plus %L3 pixels dans chaque sens.</translation>
     </message>
     <message>
         <source>There is not enough memory for an image of %L1 x %L2 pixels.</source>
@@ -710,7 +771,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>“%1”</source>
         <extracomment>An item&apos;s text quoted in a notice or menu entry; use the language&apos;s quotation marks</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Add %1</source>
@@ -773,7 +834,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>“%1”</source>
         <extracomment>A task list&apos;s or an item&apos;s text quoted in a notice; use the language&apos;s quotation marks</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Another window syncs this list.</source>
@@ -781,7 +842,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>Another window syncs this list: stop syncing there.</source>
-        <translation>Une autre fenêtre synchronise cette liste : arrêtez-y la synchronisation.</translation>
+        <translation>Une autre fenêtre synchronise cette liste&#xa0;: arrêtez-y la synchronisation.</translation>
     </message>
     <message>
         <source>The server&apos;s answer could not be read.</source>
@@ -798,35 +859,35 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The server refused the password: Sync with Server… to enter it again</source>
-        <translation>Le serveur a refusé le mot de passe : Synchroniser avec un serveur… pour le saisir à nouveau</translation>
+        <translation>Le serveur a refusé le mot de passe&#xa0;: Synchroniser avec un serveur… pour le saisir à nouveau</translation>
     </message>
     <message>
         <source>The sync state could not be kept: %1</source>
         <extracomment>%1 says why, in a sentence of its own</extracomment>
-        <translation>L’état de la synchronisation n’a pas pu être conservé : %1</translation>
+        <translation>L’état de la synchronisation n’a pas pu être conservé&#xa0;: %1</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
-        <translation>Synchronisation incomplète : %1</translation>
+        <translation>Synchronisation incomplète&#xa0;: %1</translation>
     </message>
     <message>
         <source>The server&apos;s certificate could not be verified: Sync with Server… to check it</source>
-        <translation>Le certificat du serveur n’a pas pu être vérifié : Synchroniser avec un serveur… pour le contrôler</translation>
+        <translation>Le certificat du serveur n’a pas pu être vérifié&#xa0;: Synchroniser avec un serveur… pour le contrôler</translation>
     </message>
     <message>
         <source>Offline: no changes wait</source>
-        <translation>Hors ligne : aucune modification en attente</translation>
+        <translation>Hors ligne&#xa0;: aucune modification en attente</translation>
     </message>
     <message numerus="yes">
         <source>Offline: %Ln change(s) wait(s)</source>
         <translation>
-            <numerusform>Hors ligne : %Ln modification en attente</numerusform>
-            <numerusform>Hors ligne : %Ln modifications en attente</numerusform>
+            <numerusform>Hors ligne&#xa0;: %Ln modification en attente</numerusform>
+            <numerusform>Hors ligne&#xa0;: %Ln modifications en attente</numerusform>
         </translation>
     </message>
     <message>
         <source>The task list has moved to %1; link it again.</source>
-        <translation>La liste de tâches a été déplacée vers %1 ; liez-la à nouveau.</translation>
+        <translation>La liste de tâches a été déplacée vers %1&#xa0;; liez-la à nouveau.</translation>
     </message>
     <message>
         <source>The server answered %1.</source>
@@ -835,23 +896,23 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Première synchronisation avec %1 — envoyés au serveur : %L2 ; reçus du serveur : %L3.</translation>
+        <translation type="vanished">Première synchronisation avec %1 — envoyés au serveur&#xa0;: %L2&#xa0;; reçus du serveur&#xa0;: %L3.</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation>Le serveur ne connaissait plus la dernière synchronisation avec %1 ; la liste et la liste de tâches ont donc été fusionnées à nouveau. Rien n’a été supprimé.</translation>
+        <translation type="vanished">Le serveur ne connaissait plus la dernière synchronisation avec %1&#xa0;; la liste et la liste de tâches ont donc été fusionnées à nouveau. Rien n’a été supprimé.</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
-        <translation>%1 a aussi été modifié sur un autre appareil ; les deux textes sont conservés.</translation>
+        <translation>%1 a aussi été modifié sur un autre appareil&#xa0;; les deux textes sont conservés.</translation>
     </message>
     <message>
         <source>%1 was deleted on one side and edited on the other; it is kept.</source>
-        <translation>%1 a été supprimé d’un côté et modifié de l’autre ; il est conservé.</translation>
+        <translation>%1 a été supprimé d’un côté et modifié de l’autre&#xa0;; il est conservé.</translation>
     </message>
     <message>
         <source>%1 can&apos;t be changed on the server: its entry there can&apos;t be edited safely.</source>
-        <translation>%1 ne peut pas être changé sur le serveur : son entrée sur le serveur ne peut pas être modifiée sans risque.</translation>
+        <translation>%1 ne peut pas être changé sur le serveur&#xa0;: son entrée sur le serveur ne peut pas être modifiée sans risque.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
@@ -864,6 +925,34 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>The server answered %1 while fetching %2.</source>
         <translation>Le serveur a répondu %1 lors de la récupération de %2.</translation>
+    </message>
+    <message>
+        <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
+        <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that could not be read: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer about the task list %1</source>
+        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is busy: syncing again at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
+        <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -886,15 +975,15 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>&amp;Server:</source>
-        <translation>&amp;Serveur :</translation>
+        <translation>&amp;Serveur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;User name:</source>
-        <translation>Nom d’&amp;utilisateur :</translation>
+        <translation>Nom d’&amp;utilisateur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Password:</source>
-        <translation>&amp;Mot de passe :</translation>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Server</source>
@@ -918,7 +1007,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>&amp;Task lists:</source>
-        <translation>&amp;Listes de tâches :</translation>
+        <translation>&amp;Listes de tâches&#xa0;:</translation>
     </message>
     <message>
         <source>Task lists</source>
@@ -953,15 +1042,22 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>New task list “%1”</source>
         <extracomment>An entry among the server&apos;s task lists; %1 is the name the new one gets</extracomment>
-        <translation>Nouvelle liste de tâches « %1 »</translation>
+        <translation>Nouvelle liste de tâches «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>The account has no task lists yet; a new one can be made.</source>
-        <translation>Le compte n’a pas encore de liste de tâches ; une nouvelle peut être créée.</translation>
+        <translation>Le compte n’a pas encore de liste de tâches&#xa0;; une nouvelle peut être créée.</translation>
     </message>
     <message>
         <source>Making the task list…</source>
         <translation>Création de la liste de tâches…</translation>
+    </message>
+</context>
+<context>
+    <name>discovery</name>
+    <message>
+        <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -972,7 +1068,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The list file, made at the first change (default: checklist.json in the current folder).</source>
-        <translation>Le fichier de liste, créé à la première modification (par défaut : checklist.json dans le dossier actuel).</translation>
+        <translation>Le fichier de liste, créé à la première modification (par défaut&#xa0;: checklist.json dans le dossier actuel).</translation>
     </message>
     <message>
         <source>[FILE]</source>

@@ -103,20 +103,20 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Отменить</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Повторить</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Отменить: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>Повторить: %1</translation>
     </message>
     <message>
@@ -199,7 +199,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation>Открыть меню пункта</translation>
+        <translation type="vanished">Открыть меню пункта</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -320,11 +320,11 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open List</source>
-        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>Открыть список</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>Списки (*.json);;Все файлы (*)</translation>
     </message>
     <message>
@@ -415,6 +415,67 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
         <translation>Прекратить синхронизацию этого списка с «%1»? И список, и список задач сохранят пункты, которые в них сейчас есть.</translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the window&apos;s text its actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link the list to a task list on a server, or change the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
+        <extracomment>A task list is a list of tasks on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Server&apos;s Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty This List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -849,11 +910,11 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Первая синхронизация с %1: на сервер отправлено %L2, с сервера получено %L3.</translation>
+        <translation type="vanished">Первая синхронизация с %1: на сервер отправлено %L2, с сервера получено %L3.</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation>Сервер больше не помнил последнюю синхронизацию с %1, поэтому список и список задач объединены заново; ничего не удалено.</translation>
+        <translation type="vanished">Сервер больше не помнил последнюю синхронизацию с %1, поэтому список и список задач объединены заново; ничего не удалено.</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
@@ -878,6 +939,34 @@ The items that could be read are shown.</source>
     <message>
         <source>The server answered %1 while fetching %2.</source>
         <translation>Сервер ответил %1 при получении %2.</translation>
+    </message>
+    <message>
+        <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
+        <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that could not be read: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer about the task list %1</source>
+        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is busy: syncing again at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
+        <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -976,6 +1065,13 @@ The items that could be read are shown.</source>
     <message>
         <source>Making the task list…</source>
         <translation>Создание списка задач…</translation>
+    </message>
+</context>
+<context>
+    <name>discovery</name>
+    <message>
+        <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

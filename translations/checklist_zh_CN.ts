@@ -99,20 +99,20 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>撤销</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>重做</translation>
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>撤销%1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>Menu entry; %1 is the step, such as Add “Milk”</extracomment>
         <translation>重做%1</translation>
     </message>
     <message>
@@ -195,7 +195,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the item&apos;s menu</source>
-        <translation>打开条目的菜单</translation>
+        <translation type="vanished">打开条目的菜单</translation>
     </message>
     <message>
         <source>Undo the last change</source>
@@ -316,11 +316,11 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open List</source>
-        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>打开清单</translation>
     </message>
     <message>
         <source>Lists (*.json);;All files (*)</source>
+        <extracomment>The file dialog&apos;s filter: keep &quot;(*.json)&quot; and &quot;(*)&quot; as they are</extracomment>
         <translation>清单 (*.json);;所有文件 (*)</translation>
     </message>
     <message>
@@ -401,6 +401,67 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Stop syncing this list with “%1”? The list and the task list both keep the items they have now.</source>
         <translation>停止将此清单与“%1”同步吗？清单和任务列表都会保留各自现有的条目。</translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text larger</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Make the window&apos;s text smaller</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Give the window&apos;s text its actual size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Link the list to a task list on a server, or change the link</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
+        <extracomment>A task list is a list of tasks on the server</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use the Server&apos;s Items</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep Both</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Empty This List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upload Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Actual Size</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -821,11 +882,11 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %L2 sent to the server, %L3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>首次与%1同步：向服务器发送了 %L2 个条目，从服务器接收了 %L3 个条目。</translation>
+        <translation type="vanished">首次与%1同步：向服务器发送了 %L2 个条目，从服务器接收了 %L3 个条目。</translation>
     </message>
     <message>
         <source>The server no longer knew the last sync with %1, so the list and the task list were merged again; nothing was removed.</source>
-        <translation>服务器已不记得与%1的上次同步，因此清单和任务列表重新合并；没有删除任何内容。</translation>
+        <translation type="vanished">服务器已不记得与%1的上次同步，因此清单和任务列表重新合并；没有删除任何内容。</translation>
     </message>
     <message>
         <source>%1 was also edited on another device; both texts are kept.</source>
@@ -850,6 +911,34 @@ The items that could be read are shown.</source>
     <message>
         <source>The server answered %1 while fetching %2.</source>
         <translation>获取%2时服务器应答 %1。</translation>
+    </message>
+    <message>
+        <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
+        <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that could not be read: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not synced: waiting for your answer about the task list %1</source>
+        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server is busy: syncing again at %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
+        <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -948,6 +1037,13 @@ The items that could be read are shown.</source>
     <message>
         <source>Making the task list…</source>
         <translation>正在创建任务列表…</translation>
+    </message>
+</context>
+<context>
+    <name>discovery</name>
+    <message>
+        <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
