@@ -186,6 +186,9 @@ private Q_SLOTS:
             answer->stop();
             delete answer;
             untranslated = untranslated_texts(popup);
+        } else {
+            // Windows that open without holding up their caller are answered once they show.
+            QTRY_VERIFY(!answer);
         }
         QCOMPARE_UNTRANSLATED(untranslated);
     }
