@@ -439,64 +439,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح قائمة خيارات القائمة</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>افتح قائمة خيارات القائمة؛ وعلى صف، تأتي خيارات العنصر أولًا</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>كبّر نص النافذة</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>صغّر نص النافذة</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>أعد نص النافذة إلى حجمه الفعلي</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>اربط القائمة بقائمة مهام على خادم، أو غيّر الربط</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لا تحتوي قائمة المهام «%1» على الخادم أيًّا من العناصر التي زامنتها هذه القائمة معها آخر مرة. أتستخدم عناصرها بدلًا من عناصر هذه القائمة، أم تحتفظ بالاثنتين؟</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>استخدم عناصر الخادم</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>احتفظ بالاثنتين</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>أصبحت قائمة المهام «%1» على الخادم فارغة. أتُفرغ هذه القائمة أيضًا، أم ترفع عناصرها إلى الخادم مجددًا؟</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>أفرغ هذه القائمة</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>ارفع مجددًا</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>كبّر</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>صغّر</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>الحجم الفعلي</translation>
     </message>
 </context>
 <context>
@@ -985,30 +985,30 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>المزامنة غير مكتملة: تعذّر حفظ القائمة، لذا ستُدمج مجددًا: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>تمت المزامنة مع %1، باستثناء عناصر تعذّرت قراءتها: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>لم تتم المزامنة: في انتظار إجابتك بشأن قائمة المهام %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>الخادم مشغول: ستُعاد المزامنة في %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحيل الخادم قائمة المهام إلى خادم آخر، %1: اختر «زامن مع خادم…» لربطها هناك.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>أول مزامنة مع %1: أُرسل إلى الخادم من العناصر %2، واستُلم منه %3.</translation>
     </message>
 </context>
 <context>
@@ -1113,7 +1113,7 @@ The items that could be read are shown.</source>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>يحيلك الخادم إلى خادم آخر، %1. اختر «ابحث عن قوائم المهام» مجددًا للانتقال إليه باسم المستخدم وكلمة السر.</translation>
     </message>
 </context>
 <context>

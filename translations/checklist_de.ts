@@ -411,64 +411,64 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü der Liste öffnen</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü der Liste öffnen; auf einer Zeile zuerst mit den Befehlen für den Eintrag</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Fensters vergrößern</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Fensters verkleinern</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Fensters in Originalgröße zeigen</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste mit einer Aufgabenliste auf einem Server verknüpfen oder die Verknüpfung ändern</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste „%1“ auf dem Server enthält keinen der Einträge, mit denen diese Liste zuletzt abgeglichen wurde. Die Einträge des Servers anstelle der Einträge dieser Liste verwenden oder beide behalten?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Server-Einträge verwenden</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behalten</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Aufgabenliste „%1“ auf dem Server ist jetzt leer. Diese Liste ebenfalls leeren oder ihre Einträge erneut auf den Server hochladen?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Diese Liste leeren</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Erneut hochladen</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Vergrößern</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Verkleinern</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Originalgröße</translation>
     </message>
 </context>
 <context>
@@ -929,30 +929,30 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abgleich unvollständig: Die Liste konnte nicht gespeichert werden und wird daher erneut zusammengeführt: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Abgeglichen mit %1, außer Einträgen, die nicht gelesen werden konnten: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht abgeglichen: Ihre Antwort zur Aufgabenliste %1 steht noch aus</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server ist ausgelastet: erneuter Abgleich um %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server leitet die Aufgabenliste an einen anderen Server weiter, %1: Mit Server abgleichen …, um sie dort zu verknüpfen.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erster Abgleich mit %1: %2 an den Server gesendet, %3 von ihm empfangen.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Server leitet Sie an einen anderen Server weiter, %1. Wählen Sie erneut „Aufgabenlisten suchen“, um sich dort mit Ihrem Benutzernamen und Passwort anzumelden.</translation>
     </message>
 </context>
 <context>

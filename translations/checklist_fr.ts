@@ -411,64 +411,64 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu de la liste</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le menu de la liste&#xa0;; sur une ligne, les entrées de l’élément viennent en premier</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Agrandir le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire le texte de la fenêtre</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le texte de la fenêtre à sa taille réelle</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Lier la liste à une liste de tâches sur un serveur, ou modifier ce lien</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La liste de tâches «&#xa0;%1&#xa0;» sur le serveur ne contient aucun des éléments avec lesquels cette liste a été synchronisée la dernière fois. Utiliser ses éléments à la place de ceux de cette liste, ou conserver les deux&#xa0;?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser ceux du serveur</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserver les deux</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste de tâches «&#xa0;%1&#xa0;» sur le serveur est maintenant vide. Vider aussi cette liste, ou envoyer à nouveau ses éléments au serveur&#xa0;?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider cette liste</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Renvoyer</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom avant</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom arrière</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille réelle</translation>
     </message>
 </context>
 <context>
@@ -929,30 +929,30 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisation incomplète&#xa0;: la liste n’a pas pu être enregistrée, elle sera donc fusionnée à nouveau&#xa0;: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisé avec %1, sauf les éléments qui n’ont pas pu être lus&#xa0;: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non synchronisé&#xa0;: en attente de votre réponse sur la liste de tâches %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur est occupé&#xa0;: nouvelle synchronisation à %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur renvoie la liste de tâches vers un autre serveur, %1&#xa0;: Synchroniser avec un serveur… pour l’y lier.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Première synchronisation avec %1&#xa0;: éléments envoyés au serveur&#xa0;: %2, reçus du serveur&#xa0;: %3.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le serveur vous renvoie vers un autre serveur, %1. Utilisez à nouveau «&#xa0;Chercher les listes de tâches&#xa0;» pour vous y connecter avec votre nom d’utilisateur et votre mot de passe.</translation>
     </message>
 </context>
 <context>

@@ -411,64 +411,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת התפריט של הרשימה</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>פתיחת התפריט של הרשימה; על שורה, אפשרויות הפריט מופיעות ראשונות</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדלת הטקסט בחלון</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>הקטנת הטקסט בחלון</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>החזרת הטקסט בחלון לגודלו האמיתי</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>קישור הרשימה לרשימת משימות בשרת, או שינוי הקישור</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>רשימת המשימות ”%1” בשרת אינה מכילה אף אחד מהפריטים שהיו ברשימה הזאת בסנכרון האחרון איתה. להשתמש בפריטים שלה במקום הפריטים של הרשימה הזאת, או לשמור את שתיהן?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>שימוש בפריטי השרת</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>שמירת שתיהן</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>רשימת המשימות ”%1” בשרת ריקה כעת. לרוקן גם את הרשימה הזאת, או להעלות את הפריטים שלה לשרת שוב?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>ריקון הרשימה</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>העלאה חוזרת</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>הגדלה</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>הקטנה</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>גודל אמיתי</translation>
     </message>
 </context>
 <context>
@@ -929,30 +929,30 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>הסנכרון לא הושלם: לא ניתן היה לשמור את הרשימה, ולכן היא תמוזג שוב: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סונכרן עם %1, למעט פריטים שלא ניתן היה לקרוא: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>לא מסונכרן: בהמתנה לתשובה בנוגע לרשימת המשימות %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>השרת עמוס: סנכרון חוזר ב־%1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>השרת מפנה את רשימת המשימות לשרת אחר, %1: יש לקשר אותה לשם דרך ”סנכרון עם שרת…”.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>סנכרון ראשון עם %1: פריטים שנשלחו לשרת: %2, פריטים שהתקבלו ממנו: %3.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ The items that could be read are shown.</source>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>השרת מפנה לשרת אחר, %1. יש לבחור שוב ב”חיפוש רשימות משימות” כדי להגיע אליו עם שם המשתמש והססמה.</translation>
     </message>
 </context>
 <context>

@@ -411,64 +411,64 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il menu della lista</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Apre il menu della lista; su una riga, prima le voci dell’elemento</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisce il testo della finestra</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimpicciolisce il testo della finestra</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Riporta il testo della finestra alla dimensione reale</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Collega la lista a una lista di attività su un server, o cambia il collegamento</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La lista di attività «%1» sul server non contiene nessuno degli elementi con cui questa lista si è sincronizzata l’ultima volta. Usare i suoi elementi al posto di quelli di questa lista, o conservarli entrambi?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Usa quelli del server</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Conserva entrambi</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>La lista di attività «%1» sul server ora è vuota. Svuotare anche questa lista, o caricare di nuovo i suoi elementi sul server?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Svuota questa lista</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Carica di nuovo</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrandisci</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Riduci</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensione reale</translation>
     </message>
 </context>
 <context>
@@ -929,30 +929,30 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzazione incompleta: impossibile salvare la lista, quindi verrà unita di nuovo: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sincronizzato con %1, tranne gli elementi che non è stato possibile leggere: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Non sincronizzato: in attesa della tua risposta sulla lista di attività %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server è occupato: nuova sincronizzazione alle %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server inoltra la lista di attività a un altro server, %1: Sincronizza con server… per collegarla lì.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prima sincronizzazione con %1: elementi inviati al server: %2; ricevuti dal server: %3.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il server ti rimanda a un altro server, %1. Usa di nuovo «Cerca liste di attività» per andarci con il tuo nome utente e la tua password.</translation>
     </message>
 </context>
 <context>

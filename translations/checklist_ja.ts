@@ -404,64 +404,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのメニューを開く</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>リストのメニューを開く（行の上では、その項目のメニュー項目が先頭に並びます）</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの文字を大きくする</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの文字を小さくする</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>ウィンドウの文字を実際のサイズに戻す</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>リストをサーバー上のタスクリストに関連付ける、または関連付けを変更する</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上のタスクリスト「%1」には、このリストが前回同期した項目が 1 つもありません。このリストの項目の代わりにその項目を使用しますか？それとも両方を残しますか？</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーの項目を使用</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>両方を残す</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバー上のタスクリスト「%1」は空になりました。このリストも空にしますか？それとも項目をサーバーにもう一度アップロードしますか？</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>このリストを空にする</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>再アップロード</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>実際のサイズ</translation>
     </message>
 </context>
 <context>
@@ -915,30 +915,30 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同期が完了していません: リストを保存できなかったため、もう一度マージされます: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1と同期しました（読み取れなかった項目を除く）: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>未同期: タスクリスト%1についての回答を待っています</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーがビジー状態です: %1 に再度同期します</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーはタスクリストを別のサーバー %1 に転送しています: 「サーバーと同期…」でそちらに関連付けてください。</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1との最初の同期: サーバーに %2 個の項目を送信し、サーバーから %3 個の項目を受信しました。</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ The items that could be read are shown.</source>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>サーバーは別のサーバー %1 を指定しています。「タスクリストを検索」をもう一度実行し、ユーザー名とパスワードでそちらに接続してください。</translation>
     </message>
 </context>
 <context>

@@ -404,64 +404,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>목록 메뉴 열기</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>목록 메뉴 열기(행에서는 그 항목의 메뉴 항목이 먼저 표시됨)</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>창의 글자 크게</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>창의 글자 작게</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>창의 글자를 실제 크기로</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>목록을 서버의 작업 목록에 연결하거나 연결 변경</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>서버의 작업 목록 “%1”에는 이 목록이 마지막으로 동기화한 항목이 하나도 없습니다. 이 목록의 항목 대신 그 항목을 사용하시겠습니까, 아니면 둘 다 유지하시겠습니까?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>서버 항목 사용</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>둘 다 유지</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>서버의 작업 목록 “%1”이(가) 이제 비어 있습니다. 이 목록도 비우시겠습니까, 아니면 항목을 서버에 다시 업로드하시겠습니까?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>이 목록 비우기</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>다시 업로드</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>확대</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>축소</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>실제 크기</translation>
     </message>
 </context>
 <context>
@@ -915,30 +915,30 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동기화 미완료: 목록을 저장할 수 없어 다시 병합됩니다: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1와(과) 동기화됨, 읽을 수 없는 항목 제외: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>동기화 안 됨: 작업 목록 %1에 대한 응답을 기다리는 중</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 사용 중입니다: %1에 다시 동기화합니다</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 작업 목록을 다른 서버 %1(으)로 보냅니다: “서버와 동기화…”에서 그곳에 연결하십시오.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1와(과) 첫 동기화: 서버에 항목 %2개 보냄, 서버에서 항목 %3개 받음.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ The items that could be read are shown.</source>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>서버가 다른 서버 %1(으)로 안내합니다. “작업 목록 찾기”를 다시 실행하여 사용자 이름과 암호로 그곳에 접속하십시오.</translation>
     </message>
 </context>
 <context>

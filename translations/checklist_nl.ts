@@ -411,64 +411,64 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Het menu van de lijst openen</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Het menu van de lijst openen; op een rij staan de opdrachten voor het item bovenaan</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het venster groter maken</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het venster kleiner maken</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>De tekst van het venster op de werkelijke grootte zetten</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>De lijst aan een takenlijst op een server koppelen, of de koppeling wijzigen</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De takenlijst “%1” op de server bevat geen van de items waarmee deze lijst de laatste keer is gesynchroniseerd. De items van de takenlijst gebruiken in plaats van die van deze lijst, of beide behouden?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Items van server gebruiken</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide behouden</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>De takenlijst “%1” op de server is nu leeg. Deze lijst ook leegmaken, of de items opnieuw naar de server uploaden?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Deze lijst leegmaken</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Opnieuw uploaden</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Inzoomen</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uitzoomen</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Werkelijke grootte</translation>
     </message>
 </context>
 <context>
@@ -929,30 +929,30 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronisatie onvolledig: de lijst kon niet worden opgeslagen, dus wordt hij opnieuw samengevoegd: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gesynchroniseerd met %1, behalve items die niet konden worden gelezen: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Niet gesynchroniseerd: wacht op uw antwoord over de takenlijst %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>De server is bezet: opnieuw synchroniseren om %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurt de takenlijst door naar een andere server, %1: Synchroniseren met server… om hem daar te koppelen.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eerste synchronisatie met %1: %2 naar de server verzonden, %3 ervan ontvangen.</translation>
     </message>
 </context>
 <context>
@@ -1057,7 +1057,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>De server stuurt u door naar een andere server, %1. Gebruik Takenlijsten zoeken opnieuw om daarheen te gaan met uw gebruikersnaam en wachtwoord.</translation>
     </message>
 </context>
 <context>

@@ -418,64 +418,64 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz menu listy</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Otwórz menu listy; na wierszu najpierw pozycje elementu</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ tekst okna</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz tekst okna</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Przywróć rzeczywisty rozmiar tekstu okna</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiąż listę z listą zadań na serwerze lub zmień powiązanie</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Lista zadań „%1” na serwerze nie zawiera żadnego z elementów, z którymi ta lista była ostatnio synchronizowana. Użyć jej elementów zamiast elementów tej listy czy zachować jedne i drugie?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Użyj elementów z serwera</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Zachowaj wszystkie</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista zadań „%1” na serwerze jest teraz pusta. Opróżnić także tę listę czy ponownie wysłać jej elementy na serwer?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Opróżnij tę listę</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Wyślij ponownie</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Powiększ</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Pomniejsz</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Rzeczywisty rozmiar</translation>
     </message>
 </context>
 <context>
@@ -943,30 +943,30 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Synchronizacja niepełna: nie można było zapisać listy, więc zostanie ponownie scalona: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zsynchronizowano z %1 z wyjątkiem elementów, których nie można było odczytać: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nie zsynchronizowano: oczekiwanie na odpowiedź w sprawie listy zadań %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer jest zajęty: ponowna synchronizacja o %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer przekazuje listę zadań na inny serwer, %1: Synchronizuj z serwerem…, aby ją tam powiązać.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pierwsza synchronizacja z %1: wysłano na serwer: %2, odebrano z niego: %3.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Serwer kieruje na inny serwer, %1. Użyj ponownie „Znajdź listy zadań”, aby przejść tam ze swoją nazwą użytkownika i hasłem.</translation>
     </message>
 </context>
 <context>

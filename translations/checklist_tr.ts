@@ -404,64 +404,64 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin menüsünü aç</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Listenin menüsünü aç; bir satırdayken önce ögenin seçenekleri gelir</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerenin metnini büyüt</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerenin metnini küçült</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Pencerenin metnini gerçek boyutuna getir</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Listeyi bir sunucudaki görev listesine bağla ya da bağlantıyı değiştir</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sunucudaki “%1” görev listesi, bu listenin en son eşitlendiği ögelerin hiçbirini içermiyor. Bu listenin ögeleri yerine onun ögeleri mi kullanılsın, yoksa ikisi de mi korunsun?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucunun Ögelerini Kullan</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>İkisini de Koru</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucudaki “%1” görev listesi artık boş. Bu liste de boşaltılsın mı, yoksa ögeleri sunucuya yeniden mi yüklensin?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu Listeyi Boşalt</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeniden Yükle</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Yakınlaştır</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Uzaklaştır</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Gerçek Boyut</translation>
     </message>
 </context>
 <context>
@@ -915,30 +915,30 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eşitleme tamamlanmadı: liste kaydedilemedi, bu yüzden yeniden birleştirilecek: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile eşitlendi, okunamayan ögeler dışında: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Eşitlenmedi: %1 görev listesi hakkında yanıtınız bekleniyor</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu meşgul: saat %1 olunca yeniden eşitlenecek</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu görev listesini başka bir sunucuya, %1 adresine yönlendiriyor: orada bağlamak için Sunucuyla Eşitle… seçeneğini kullanın.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ile ilk eşitleme: sunucuya %2 öge gönderildi, sunucudan %3 öge alındı.</translation>
     </message>
 </context>
 <context>
@@ -1043,7 +1043,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sunucu sizi başka bir sunucuya, %1 adresine yönlendiriyor. Oraya kullanıcı adınız ve parolanızla gitmek için yeniden Görev Listelerini Bul düğmesini kullanın.</translation>
     </message>
 </context>
 <context>

@@ -418,64 +418,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Open the list&apos;s menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити меню списку</translation>
     </message>
     <message>
         <source>Open the list&apos;s menu; on a row, the item&apos;s entries come first</source>
-        <translation type="unfinished"></translation>
+        <translation>Відкрити меню списку; на рядку спершу йдуть команди пункту</translation>
     </message>
     <message>
         <source>Make the window&apos;s text larger</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити текст вікна</translation>
     </message>
     <message>
         <source>Make the window&apos;s text smaller</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити текст вікна</translation>
     </message>
     <message>
         <source>Give the window&apos;s text its actual size</source>
-        <translation type="unfinished"></translation>
+        <translation>Повернути тексту вікна справжній розмір</translation>
     </message>
     <message>
         <source>Link the list to a task list on a server, or change the link</source>
-        <translation type="unfinished"></translation>
+        <translation>Пов’язати список зі списком завдань на сервері або змінити зв’язок</translation>
     </message>
     <message>
         <source>The task list “%1” on the server holds none of the items this list last synced with it. Use its items in place of this list&apos;s, or keep both?</source>
         <extracomment>A task list is a list of tasks on the server</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Список завдань «%1» на сервері не містить жодного з пунктів, з якими цей список синхронізувався востаннє. Використати його пункти замість пунктів цього списку чи зберегти все?</translation>
     </message>
     <message>
         <source>Use the Server&apos;s Items</source>
-        <translation type="unfinished"></translation>
+        <translation>Взяти пункти з сервера</translation>
     </message>
     <message>
         <source>Keep Both</source>
-        <translation type="unfinished"></translation>
+        <translation>Зберегти все</translation>
     </message>
     <message>
         <source>The task list “%1” on the server is now empty. Empty this list too, or upload its items to the server again?</source>
-        <translation type="unfinished"></translation>
+        <translation>Список завдань «%1» на сервері тепер порожній. Спорожнити і цей список чи знову надіслати його пункти на сервер?</translation>
     </message>
     <message>
         <source>Empty This List</source>
-        <translation type="unfinished"></translation>
+        <translation>Спорожнити цей список</translation>
     </message>
     <message>
         <source>Upload Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Надіслати знову</translation>
     </message>
     <message>
         <source>Zoom In</source>
-        <translation type="unfinished"></translation>
+        <translation>Збільшити</translation>
     </message>
     <message>
         <source>Zoom Out</source>
-        <translation type="unfinished"></translation>
+        <translation>Зменшити</translation>
     </message>
     <message>
         <source>Actual Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Справжній розмір</translation>
     </message>
 </context>
 <context>
@@ -943,30 +943,30 @@ The items that could be read are shown.</source>
     <message>
         <source>Sync incomplete: the list could not be saved, so it will be merged again: %1</source>
         <extracomment>Status line; %1 says why the list file could not be saved</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізацію не завершено: не вдалося зберегти список, тому його буде об’єднано знову: %1</translation>
     </message>
     <message>
         <source>Synced with %1, except items that could not be read: %2</source>
         <extracomment>Status line; %2 names the server&apos;s files of the items left out</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Синхронізовано з %1, окрім пунктів, які не вдалося прочитати: %2</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
         <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не синхронізовано: очікується ваша відповідь щодо списку завдань %1</translation>
     </message>
     <message>
         <source>The server is busy: syncing again at %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер зайнятий: повторна синхронізація о %1</translation>
     </message>
     <message>
         <source>The server sends the task list on to another server, %1: Sync with Server… to link it there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер переспрямовує список завдань на інший сервер, %1: виберіть «Синхронізація з сервером…», щоб пов’язати його там.</translation>
     </message>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Перша синхронізація з %1: надіслано на сервер: %2, отримано з нього: %3.</translation>
     </message>
 </context>
 <context>
@@ -1071,7 +1071,7 @@ The items that could be read are shown.</source>
     <name>discovery</name>
     <message>
         <source>The server sends you on to another server, %1. Find Lists again to go there with your user name and password.</source>
-        <translation type="unfinished"></translation>
+        <translation>Сервер переспрямовує вас на інший сервер, %1. Знову натисніть «Знайти списки завдань», щоб перейти туди зі своїм ім’ям користувача і паролем.</translation>
     </message>
 </context>
 <context>
