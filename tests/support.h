@@ -48,21 +48,34 @@ private:
     QTemporaryDir folder;
 };
 
-// Answers the next modal window of type T once it opens; `answer` gets it and must close it.
-// The returned poll can be stopped when the window may not come.
-template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)> answer)
+// Answers the window of type T that `current` gives once it shows; `answer` gets it and must close
+// it. The returned poll can be stopped when the window may not come.
+template <typename T>
+QPointer<QTimer> answer_when_shown(QWidget *(*current)(), std::function<void(T *)> answer)
 {
     auto *poll = new QTimer;
     poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer = std::move(answer)] {
-        if (T *modal = qobject_cast<T *>(QApplication::activeModalWidget())) {
+    QObject::connect(poll, &QTimer::timeout, [poll, current, answer = std::move(answer)] {
+        if (T *widget = qobject_cast<T *>(current())) {
             poll->stop();
             poll->deleteLater();
-            answer(modal);
+            answer(widget);
         }
     });
     poll->start();
     return poll;
+}
+
+// The next modal window.
+template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)> answer)
+{
+    return answer_when_shown<T>(&QApplication::activeModalWidget, std::move(answer));
+}
+
+// The same for the next popup, such as a context menu.
+template <typename T> QPointer<QTimer> answer_next_popup(std::function<void(T *)> answer)
+{
+    return answer_when_shown<T>(&QApplication::activePopupWidget, std::move(answer));
 }
 
 // What a command-line tool prints, or why it failed.

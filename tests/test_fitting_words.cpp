@@ -56,14 +56,7 @@ QStringList cut_texts(const QWidget *window)
 // Hands back the next context menu's entries that do not fit it, and closes it.
 QPointer<QTimer> read_menu(QStringList *cut, bool *seen)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    return answer_next_popup<QMenu>([=](QMenu *menu) {
         *seen = true;
         const QRect screen = menu->screen()->availableGeometry();
         for (QAction *action : menu->actions()) {
@@ -74,8 +67,6 @@ QPointer<QTimer> read_menu(QStringList *cut, bool *seen)
         }
         QTest::keyClick(menu, Qt::Key_Escape);
     });
-    poll->start();
-    return poll;
 }
 
 QString pseudo(const char *source)

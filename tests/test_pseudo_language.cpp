@@ -64,20 +64,11 @@ QString pseudo(const char *source)
 // Hands back the entries of the next context menu, and closes it.
 QPointer<QTimer> read_menu(QStringList *entries)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    return answer_next_popup<QMenu>([=](QMenu *menu) {
         for (const QAction *action : menu->actions())
             *entries << action->text();
         QTest::keyClick(menu, Qt::Key_Escape);
     });
-    poll->start();
-    return poll;
 }
 
 } // namespace

@@ -41,14 +41,7 @@ void drag(const RunningApp &app, int row, QPoint drop)
 // the menu's entries.
 QPointer<QTimer> choose_from_menu(const QString &choice, QStringList *entries = nullptr)
 {
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [=] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->stop();
-        poll->deleteLater();
+    return answer_next_popup<QMenu>([=](QMenu *menu) {
         QStringList texts;
         for (QAction *action : menu->actions()) {
             if (!action->isVisible())
@@ -61,8 +54,6 @@ QPointer<QTimer> choose_from_menu(const QString &choice, QStringList *entries = 
             *entries = texts;
         QTest::keyClick(menu, menu->activeAction() ? Qt::Key_Return : Qt::Key_Escape);
     });
-    poll->start();
-    return poll;
 }
 
 // A right click as the window system gives it, which the window turns into a context menu.
