@@ -190,12 +190,10 @@ private Q_SLOTS:
         const RunningApp app;
         QCOMPARE(app.child("add_button")->font().pointSizeF(), points);
         QCOMPARE(app.child("add_button")->font().family(), QStringLiteral("Arial"));
-        QFont dialog_font;
-        answer_next_modal<QDialog>([&](QDialog *dialog) {
-            dialog_font = dialog->findChild<QLineEdit *>()->font();
-            dialog->reject();
-        });
         app.child<QPushButton>("add_button")->click();
+        auto *popup = app.child<QWidget>("add_item_dialog");
+        QVERIFY(popup);
+        const QFont dialog_font = popup->findChild<QLineEdit *>()->font();
         QCOMPARE(dialog_font.family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(dialog_font.pointSize(), desktop);
     }

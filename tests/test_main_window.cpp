@@ -130,8 +130,8 @@ private Q_SLOTS:
         }
         const QWidget *delete_all = app.child("delete_all_button");
         QCOMPARE(delete_all->mapTo(app.root, QPoint(delete_all->width(), 0)).x(), 600 - 5);
-        QVERIFY(app.child("items_scroll")->mapTo(app.root, QPoint(0, 0)).y() >
-                delete_all->mapTo(app.root, QPoint(0, delete_all->height())).y());
+        QTRY_VERIFY(app.child("items_scroll")->mapTo(app.root, QPoint(0, 0)).y() >
+                    delete_all->mapTo(app.root, QPoint(0, delete_all->height())).y());
     }
 
     void empty_list_shows_entry_field_at_top()
