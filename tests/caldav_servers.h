@@ -20,7 +20,9 @@
 // device" talks to the server itself.
 class TestServer {
 public:
-    enum class Kind { radicale, xandikos };
+    // sabre/dav: no sync-collection, mounted under /dav.php/ with /.well-known/caldav sending
+    // clients there.
+    enum class Kind { radicale, xandikos, sabre };
 
     // `tls`: Radicale answers https with a self-signed certificate, and no proxy stands between.
     explicit TestServer(Kind kind = Kind::radicale, bool tls = false)
@@ -65,6 +67,17 @@ public:
                             folder.filePath(QStringLiteral("collections")),
                             QStringLiteral("--logging-level"), QStringLiteral("warning")} +
                     tls_options);
+        } else if (kind == Kind::sabre) {
+            QProcess::execute(QStringLiteral("php"),
+                              {QStringLiteral(CALDAV_TOOLS "/sabre/setup.php"), folder.path(),
+                               QStringLiteral("test"), QStringLiteral("secret")});
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("SABRE_DATA"), folder.path());
+            server.setProcessEnvironment(environment);
+            server.setWorkingDirectory(folder.path());
+            server.start(QStringLiteral("php"),
+                         {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(server_port),
+                          QStringLiteral(CALDAV_TOOLS "/sabre/server.php")});
         } else {
             server.start(QStringLiteral("/usr/bin/xandikos"),
                          {QStringLiteral("--defaults"), QStringLiteral("-d"),
@@ -88,14 +101,18 @@ public:
     }
 
     bool started() const { return ready; }
-    QString user() const { return kind == Kind::radicale ? QStringLiteral("test") : QString(); }
-    QString password() const
-    {
-        return kind == Kind::radicale ? QStringLiteral("secret") : QString();
-    }
+    bool has_login() const { return kind != Kind::xandikos; }
+    QString user() const { return has_login() ? QStringLiteral("test") : QString(); }
+    QString password() const { return has_login() ? QStringLiteral("secret") : QString(); }
     // The password changes on the server, as when the user changes it elsewhere.
     void set_password(const QString &password) const
     {
+        if (kind == Kind::sabre) {
+            QProcess::execute(QStringLiteral("php"),
+                              {QStringLiteral(CALDAV_TOOLS "/sabre/setup.php"), folder.path(),
+                               QStringLiteral("test"), password, QStringLiteral("only")});
+            return;
+        }
         QFile users(folder.filePath(QStringLiteral("users")));
         if (users.open(QIODevice::WriteOnly))
             users.write("test:" + password.toUtf8() + '\n');
@@ -103,8 +120,15 @@ public:
 
     QString home_path() const
     {
-        return kind == Kind::radicale ? QStringLiteral("/test/")
-                                      : QStringLiteral("/user/calendars/");
+        switch (kind) {
+        case Kind::radicale:
+            return QStringLiteral("/test/");
+        case Kind::xandikos:
+            return QStringLiteral("/user/calendars/");
+        case Kind::sabre:
+            break;
+        }
+        return QStringLiteral("/dav.php/calendars/test/");
     }
     // The address the program uses, through the proxy.
     QString url(const QString &path = QString()) const
@@ -134,8 +158,8 @@ public:
     // What the other device prints for a command on the task list at `path`.
     QString other(const QString &path, const QStringList &arguments) const
     {
-        const QString credentials = kind == Kind::radicale ? QStringLiteral("test:secret@127.0.0.1")
-                                                           : QStringLiteral("127.0.0.1");
+        const QString credentials =
+            has_login() ? QStringLiteral("test:secret@127.0.0.1") : QStringLiteral("127.0.0.1");
         QProcess device;
         device.start(QStringLiteral("/usr/bin/python3"),
                      QStringList{QStringLiteral(CALDAV_TOOLS "/other_device.py"),

@@ -516,6 +516,7 @@ private:
         QTest::addColumn<TestServer::Kind>("kind");
         QTest::newRow("Radicale") << TestServer::Kind::radicale;
         QTest::newRow("Xandikos") << TestServer::Kind::xandikos;
+        QTest::newRow("sabre/dav") << TestServer::Kind::sabre;
     }
 
     // The shared Radicale and its list for this test, or a Xandikos of the test's own with a
