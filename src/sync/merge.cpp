@@ -19,6 +19,28 @@ bool same_content(const QString &text, bool done, const vtodo::Fields &fields)
 
 } // namespace
 
+ItemMerge merge_item(const vtodo::Fields &base, const std::optional<vtodo::Fields> &mine,
+                     const std::optional<vtodo::Fields> &theirs)
+{
+    if (!mine || !theirs) {
+        const std::optional<vtodo::Fields> &left = mine ? mine : theirs;
+        if (!left || same_content(left->text, left->done, base))
+            return {};
+        return {ItemMerge::Is::revived, *left, {}};
+    }
+    ItemMerge out{ItemMerge::Is::kept, *mine, {}};
+    if (mine->text == base.text) {
+        out.fields.text = theirs->text;
+    } else if (theirs->text != base.text && theirs->text != mine->text) {
+        out.theirs_too = vtodo::Fields{theirs->text, theirs->done, 0};
+    }
+    if (mine->done == base.done)
+        out.fields.done = theirs->done;
+    if (mine->order == base.order)
+        out.fields.order = theirs->order;
+    return out;
+}
+
 std::vector<bool> longest_rising(const std::vector<std::optional<qint64>> &values)
 {
     std::vector<std::size_t> tails; // index of the smallest tail of a run of each length
@@ -213,35 +235,27 @@ Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
         const auto there = remote.constFind(item.uid);
         const bool moved_here = base_above.value(item.uid) != above;
         above = item.uid;
-        if (there == remote.cend()) {
-            if (same_content(item.text, item.done, was))
-                continue;
+        const ItemMerge merged =
+            merge_item(was, vtodo::Fields{item.text, item.done, was.order},
+                       there == remote.cend() ? std::nullopt : std::optional(*there));
+        if (merged.is == ItemMerge::Is::gone)
+            continue;
+        if (merged.is == ItemMerge::Is::revived) {
             out.edit_kept.push_back(item.text);
             rows.push_back({item.id, new_uid(), {item.text, item.done, 0}, Row::Write::create, {}});
             continue;
         }
-        Row row{item.id, item.uid, {}, Row::Write::none, *there};
-        row.fields.done = item.done == was.done ? there->done : item.done;
-        row.fields.order = there->order;
-        std::optional<Row> theirs;
-        if (item.text == was.text) {
-            row.fields.text = there->text;
-        } else {
-            row.fields.text = item.text;
-            if (there->text != was.text && there->text != item.text) {
-                out.both_edited.push_back(there->text);
-                theirs = Row{
-                    std::nullopt, new_uid(), {there->text, there->done, 0}, Row::Write::create, {}};
-            }
-        }
+        Row row{item.id, item.uid, merged.fields, Row::Write::none, *there};
         if (!same_content(row.fields.text, row.fields.done, *there))
             row.write = Row::Write::update;
         if (there->order != was.order && !moved_here)
             by_order.push_back(row);
         else
             rows.push_back(row);
-        if (theirs)
-            rows.push_back(*theirs);
+        if (merged.theirs_too) {
+            out.both_edited.push_back(there->text);
+            rows.push_back({std::nullopt, new_uid(), *merged.theirs_too, Row::Write::create, {}});
+        }
     }
 
     for (const Synced &item : base) {
@@ -250,7 +264,7 @@ Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
         const auto there = remote.constFind(item.uid);
         if (there == remote.cend())
             continue;
-        if (same_content(there->text, there->done, item.fields)) {
+        if (merge_item(item.fields, std::nullopt, *there).is == ItemMerge::Is::gone) {
             out.deletes.push_back(item.uid);
             continue;
         }

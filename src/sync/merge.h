@@ -49,6 +49,19 @@ struct Outcome {
     QStringList edit_kept;        // texts edited on one side and deleted on the other: kept
 };
 
+// One item merged three ways: as both sides held it at the last sync, and as each side holds it
+// now (none: deleted there). Text, tick and order each take the side that changed them; a text
+// changed on both sides keeps this side's, and the other's stays as an item of its own. An item
+// changed on one side and deleted on the other is kept as changed. The same rules answer a write
+// the server refused because the item changed there meanwhile.
+struct ItemMerge {
+    enum class Is { gone, kept, revived } is = Is::gone; // revived: kept against a deletion
+    vtodo::Fields fields;
+    std::optional<vtodo::Fields> theirs_too;
+};
+ItemMerge merge_item(const vtodo::Fields &base, const std::optional<vtodo::Fields> &mine,
+                     const std::optional<vtodo::Fields> &theirs);
+
 // Links the list's items that have no UID yet to the base: by text in order, then an item left in
 // the same gap between linked neighbours as a base item is that item, edited.
 void link(const std::vector<Synced> &base, std::vector<Local> &local);
