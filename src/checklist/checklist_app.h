@@ -110,6 +110,9 @@ private:
     void update_sync_actions();
     void ask_sync_password();
     void ask_about_emptied_list(bool replaced);
+    void ask_about_gone_list();
+    void unlink_list();
+    void tell_deleted_there(const std::vector<PlacedItem> &items);
     void read_zoom();
     QFont zoomed_font() const;
     void build_zoom_actions();

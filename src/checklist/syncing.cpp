@@ -73,6 +73,34 @@ void ChecklistApp::make_sync()
     connect(sync_now_action, &QAction::triggered, sync, &ListSync::sync_now);
     sync->set_list_saver([this] { return store->save(); });
     connect(sync, &ListSync::task_list_emptied, this, &ChecklistApp::ask_about_emptied_list);
+    connect(sync, &ListSync::task_list_gone, this, &ChecklistApp::ask_about_gone_list);
+    connect(sync, &ListSync::deleted_there, this, &ChecklistApp::tell_deleted_there);
+}
+
+// Deletions come from another device one or a few at a time; each can be taken back, and then
+// goes to the server again as a new item.
+void ChecklistApp::tell_deleted_there(const std::vector<PlacedItem> &items)
+{
+    const QString text =
+        items.size() == 1
+            ? tr("“%1” was deleted on another device.").arg(items.front().record.text)
+            : tr("%Ln item(s) were deleted on another device.", nullptr, int(items.size()));
+    notice_bar->post(text, tr("Undo"), [this, items] {
+        checklist.restore(items);
+        items_frame->list_replaced();
+        save_items();
+    });
+}
+
+// The task list itself is gone from the server: made again, or the link goes.
+void ChecklistApp::ask_about_gone_list()
+{
+    notice_bar->ask(
+        tr("The task list “%1” is no longer on the server. Make it again with this "
+           "list's items, or stop syncing?")
+            .arg(sync->link().name),
+        tr("Make It Again"), [this] { sync->make_task_list_again(); }, tr("Stop Syncing"),
+        [this] { unlink_list(); });
 }
 
 // Nothing is deleted on a guess: an empty or unrecognised task list may be a fault of the server.
@@ -161,14 +189,18 @@ void ChecklistApp::stop_syncing()
         QMessageBox::Yes | QMessageBox::No, root);
     question->setAttribute(Qt::WA_DeleteOnClose);
     connect(question, &QMessageBox::finished, this, [this](int answer) {
-        if (answer != QMessageBox::Yes)
-            return;
-        const QString key = keyring_key(sync->link());
-        if (!sync->unlink())
-            return;
-        sync_password::forget(key);
-        update_sync_actions();
-        sync_status->hide();
+        if (answer == QMessageBox::Yes)
+            unlink_list();
     });
     question->open();
+}
+
+void ChecklistApp::unlink_list()
+{
+    const QString key = keyring_key(sync->link());
+    if (!sync->unlink())
+        return;
+    sync_password::forget(key);
+    update_sync_actions();
+    sync_status->hide();
 }

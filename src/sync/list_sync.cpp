@@ -74,7 +74,6 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     every.setInterval(every_ms);
     connect(&soon, &QTimer::timeout, this, &ListSync::sync_now);
     connect(&every, &QTimer::timeout, this, &ListSync::sync_now);
-    connect(this, &ListSync::list_updated, this, [this] { list_touched = true; });
     saver.setMaxThreadCount(1);
     client.set_login(state.link.user, {});
     client.set_trusted_certificate(state.link.certificate);
@@ -88,8 +87,8 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     loading = new QFutureWatcher<SyncState>(this);
     connect(loading, &QFutureWatcherBase::finished, this, [this] {
         take_loaded();
-        if (phase == Phase::loading) {
-            phase = Phase::idle;
+        if (waiting_for_state) {
+            waiting_for_state = false;
             sync_now();
         }
     });
@@ -110,6 +109,7 @@ void ListSync::take_loaded()
 
 ListSync::~ListSync()
 {
+    cancel_run();
     saver.waitForDone();
 }
 
@@ -124,15 +124,21 @@ void ListSync::set_automatic(bool on)
     }
 }
 
+// A run given up keeps nothing it learnt: the next one starts from the last saved state.
+void ListSync::cancel_run()
+{
+    client.cancel_all();
+    delete run;
+    run = nullptr;
+    waiting_for_state = false;
+}
+
 void ListSync::link_to(const SyncState::Link &given, const QString &password)
 {
     SyncState::Link link = given;
     link.collection = with_slash(link.collection);
     take_loaded();
-    client.cancel_all();
-    ++run;
-    reader.reset();
-    phase = Phase::idle;
+    cancel_run();
     if (!take_lock()) {
         set_status(tr("Another window syncs this list."));
         return;
@@ -144,11 +150,12 @@ void ListSync::link_to(const SyncState::Link &given, const QString &password)
         uid_of.clear();
     }
     state.link = link;
+    asking = false;
     client.set_login(link.user, password);
     password_known = true;
     client.set_trusted_certificate(link.certificate);
     client.set_plain_http_allowed(link.plain_http);
-    save_state_later();
+    save_state_later(state);
     if (automatic)
         every.start();
     sync_now();
@@ -162,14 +169,12 @@ bool ListSync::unlink()
         set_status(tr("Another window syncs this list: stop syncing there."));
         return false;
     }
-    client.cancel_all();
-    ++run;
-    reader.reset();
-    phase = Phase::idle;
+    cancel_run();
     soon.stop();
     every.stop();
     state = SyncState();
     uid_of.clear();
+    asking = false;
     saver.waitForDone(); // a write under way would bring the file back
     QFile::remove(state_path);
     lock.reset();
@@ -238,33 +243,22 @@ void ListSync::sync_now()
         return;
     }
     if (loading) {
-        phase = Phase::loading;
+        waiting_for_state = true;
         return;
     }
     soon.stop();
     again = false;
-    first_sync = state.entries.empty() && state.sync_token.isEmpty();
-    listed.clear();
-    href_at.clear();
-    removed.clear();
-    to_fetch.clear();
-    server.clear();
-    uid_at.clear();
-    unreadable_items.clear();
-    writes.clear();
-    write_failure.clear();
-    refused = false;
-    at_start = state;
-    save_failure.clear();
-    pages = 0;
-    ++run;
-    phase = Phase::listing;
-    if (state.entries.empty())
-        fetch_everything();
-    else if (state.lists_by_propfind)
-        list_by_propfind();
-    else
-        list_changes(state.sync_token.isEmpty());
+    const SyncRun::Context context{
+        list, client, uid_of, save_list,
+        [this](const SyncState &copy, std::function<void(const QString &)> then) {
+            save_state_later(copy, std::move(then));
+        }};
+    run = new SyncRun(context, state, std::exchange(take_emptied, false), this);
+    connect(run, &SyncRun::list_updated, this, &ListSync::list_updated);
+    connect(run, &SyncRun::told, this, &ListSync::told);
+    connect(run, &SyncRun::deleted_there, this, &ListSync::deleted_there);
+    connect(run, &SyncRun::ended, this, &ListSync::run_ended);
+    run->start();
 }
 
 void ListSync::take_server_list()
@@ -274,191 +268,109 @@ void ListSync::take_server_list()
     sync_now();
 }
 
-// The last sync is forgotten: the next one merges the two sides as a first sync does.
 void ListSync::upload_again()
 {
     asking = false;
-    take_loaded();
-    state.entries.clear();
-    state.sync_token.clear();
-    uid_of.clear();
+    forget_last_sync();
     sync_now();
 }
 
-void ListSync::finish(bool ok, const QString &failure)
+void ListSync::make_task_list_again()
 {
-    phase = Phase::idle;
-    if (!list_saved()) {
-        state = at_start;
-        entry_at.clear();
+    asking = false;
+    client.make_task_list(
+        QUrl(state.link.collection), state.link.name, [this](const DavClient::Reply &reply) {
+            if (!reply.ok() && reply.status != 405) {
+                //: %1 says what went wrong, in a sentence of its own
+                set_status(
+                    tr("Sync incomplete: %1").arg(tr("The server answered %1.").arg(reply.status)));
+                return;
+            }
+            forget_last_sync();
+            sync_now();
+        });
+}
+
+// The next sync merges the two sides as a first sync does.
+void ListSync::forget_last_sync()
+{
+    take_loaded();
+    state.entries.clear();
+    state.sync_token.clear();
+    state.lists_by_propfind = false;
+    uid_of.clear();
+}
+
+void ListSync::run_ended(const SyncRun::Result &result)
+{
+    using Ending = SyncRun::Ending;
+    if (result.ending != Ending::list_not_saved)
+        state = run->take_state();
+    run->deleteLater();
+    run = nullptr;
+    const QString name = quoted(state.link.name);
+    switch (result.ending) {
+    case Ending::synced:
+        if (!result.state_failure.isEmpty())
+            //: %1 says why, in a sentence of its own
+            set_status(tr("The sync state could not be kept: %1").arg(result.state_failure));
+        else if (!result.doubled.isEmpty())
+            //: Status line; %2 names the server's files of the items left alone
+            set_status(tr("Synced with %1, except items that share one UID on the server: %2")
+                           .arg(name, result.doubled.join(u", "_s)));
+        else if (!result.left_out.isEmpty())
+            //: Status line; %2 names the server's files of the items left out
+            set_status(tr("Synced with %1, except items that could not be read: %2")
+                           .arg(name, result.left_out.join(u", "_s)));
+        else
+            //: The status line; %1 is the quoted task list, %2 the time of day
+            set_status(tr("Synced with %1 at %2").arg(name, clock_time(QTime::currentTime())));
+        break;
+    case Ending::failed:
+        //: %1 says what went wrong, in a sentence of its own
+        set_status(tr("Sync incomplete: %1").arg(result.failure));
+        break;
+    case Ending::password_refused:
+        password_known = false; // another try would be refused too, and accounts get locked
+        set_status(tr("The server refused the password: Sync with Server… to enter it again"));
+        Q_EMIT password_refused();
+        break;
+    case Ending::busy:
+        // A busy or rate-limiting server is asked again only when it said, and then by itself.
+        not_before = QDateTime::currentDateTime().addSecs(result.retry_after_s);
+        soon.start(int(result.retry_after_s * 1000 + 100));
+        set_status(
+            tr("The server is busy: syncing again at %1").arg(clock_time(not_before.time())));
+        break;
+    case Ending::offline:
+        set_status(result.waiting == 0
+                       ? tr("Offline: no changes wait")
+                       : tr("Offline: %Ln change(s) wait(s)", nullptr, result.waiting));
+        break;
+    case Ending::certificate:
+        set_status(
+            tr("The server's certificate could not be verified: Sync with Server… to check it"));
+        break;
+    case Ending::emptied:
+    case Ending::gone:
+        asking = true;
+        //: Status line; the notice above it asks what to do with the task list
+        set_status(tr("Not synced: waiting for your answer about the task list %1").arg(name));
+        if (result.ending == Ending::gone)
+            Q_EMIT task_list_gone();
+        else
+            Q_EMIT task_list_emptied(result.replaced);
+        break;
+    case Ending::list_not_saved:
         //: Status line; %1 says why the list file could not be saved
         set_status(
             tr("Sync incomplete: the list could not be saved, so it will be merged again: %1")
-                .arg(save_failure));
-        Q_EMIT finished(false);
-        if (again)
-            sync_now();
-        return;
+                .arg(result.failure));
+        break;
     }
-    // The base follows the list's order, for the next sync to tell who moved what.
-    QHash<QString, int> row_of_uid;
-    row_of_uid.reserve(uid_of.size());
-    for (auto item = uid_of.cbegin(); item != uid_of.cend(); ++item)
-        row_of_uid.insert(item.value(), list.row_of(item.key()));
-    const QList<SyncState::Entry> &entries = state.entries;
-    std::vector<std::pair<int, qsizetype>> ranks;
-    ranks.reserve(std::size_t(entries.size()));
-    for (qsizetype at = 0; at < entries.size(); ++at)
-        if (!entries[at].uid.isEmpty())
-            ranks.emplace_back(row_of_uid.value(entries[at].uid, INT_MAX), at);
-    const auto by_rank = [](const auto &a, const auto &b) { return a.first < b.first; };
-    // Mostly in that order already, and then left as they are.
-    if (qsizetype(ranks.size()) != entries.size() ||
-        !std::is_sorted(ranks.begin(), ranks.end(), by_rank)) {
-        std::stable_sort(ranks.begin(), ranks.end(), by_rank);
-        QList<SyncState::Entry> in_order;
-        in_order.reserve(qsizetype(ranks.size()));
-        for (const auto &[rank, at] : ranks)
-            in_order.push_back(entries[at]);
-        state.entries = std::move(in_order);
-        state_changed = true;
-    }
-    entry_at.clear();
-    const auto report = [this, ok, failure](const QString &saving) {
-        if (!linked())
-            return;
-        if (ok && saving.isEmpty() && !unreadable_items.isEmpty()) {
-            //: Status line; %2 names the server's files of the items left out
-            set_status(tr("Synced with %1, except items that could not be read: %2")
-                           .arg(quoted(state.link.name), unreadable_items.join(u", "_s)));
-        } else if (ok && saving.isEmpty()) {
-            //: The status line; %1 is the quoted task list, %2 the time of day
-            set_status(tr("Synced with %1 at %2")
-                           .arg(quoted(state.link.name), clock_time(QTime::currentTime())));
-        } else if (refused) {
-            set_status(tr("The server refused the password: Sync with Server… to enter it again"));
-            Q_EMIT password_refused();
-        } else if (asking) {
-            //: Status line; the notice above it asks what to do with the emptied task list
-            set_status(tr("Not synced: waiting for your answer about the task list %1")
-                           .arg(quoted(state.link.name)));
-        } else {
-            //: %1 says why, in a sentence of its own
-            set_status(failure.isEmpty() ? tr("The sync state could not be kept: %1").arg(saving)
-                                         //: %1 says what went wrong, in a sentence of its own
-                                         : tr("Sync incomplete: %1").arg(failure));
-        }
-        Q_EMIT finished(ok && saving.isEmpty());
-        if (again)
-            sync_now();
-    };
-    // A sync that changed nothing writes nothing: the state of a long list is megabytes.
-    if (state_changed)
-        save_state_later(report);
-    else
-        report({});
-}
-
-// Until the list file holds what the sync gave it, the state stays the last sync's.
-bool ListSync::list_saved()
-{
-    if (!save_failure.isEmpty())
-        return false;
-    if (!list_touched || !save_list)
-        return true;
-    list_touched = false;
-    save_failure = save_list();
-    if (save_failure.isEmpty())
-        return true;
-    state = at_start;
-    state_changed = false;
-    entry_at.clear();
-    return false;
-}
-
-void ListSync::fail(const DavClient::Reply &reply)
-{
-    QString failure;
-    if (reply.status == 401) {
-        refused = true;
-        password_known = false; // another try would be refused too, and accounts get locked
-    } else if (reply.retry_after_s >= 0) {
-        // A busy or rate-limiting server is asked again only when it said, and then by itself.
-        not_before = QDateTime::currentDateTime().addSecs(reply.retry_after_s);
-        soon.start(int(reply.retry_after_s * 1000 + 100));
-        writes.clear();
-        phase = Phase::idle;
-        set_status(
-            tr("The server is busy: syncing again at %1").arg(clock_time(not_before.time())));
-        Q_EMIT finished(false);
-        return;
-    } else if (!reply.certificate.isEmpty()) {
-        set_status(
-            tr("The server's certificate could not be verified: Sync with Server… to check it"));
-        phase = Phase::idle;
-        Q_EMIT finished(false);
-        return;
-    } else if (reply.status == 0 && !reply.too_large) {
-        const int waiting = waiting_changes();
-        phase = Phase::idle;
-        set_status(waiting == 0 ? tr("Offline: no changes wait")
-                                : tr("Offline: %Ln change(s) wait(s)", nullptr, waiting));
-        Q_EMIT finished(false);
-        return;
-    } else if (reply.too_large) {
-        failure = reply.error;
-    } else if (!reply.moved_to.isEmpty()) {
-        failure = tr("The server sends the task list on to another server, %1: Sync with "
-                     "Server… to link it there.")
-                      .arg(reply.moved_to.toDisplayString());
-    } else {
-        failure =
-            reply.redirected
-                ? tr("The task list has moved to %1; link it again.").arg(reply.url.toString())
-                : tr("The server answered %1.").arg(reply.status);
-    }
-    writes.clear();
-    finish(false, failure);
-}
-
-// What the list holds that the last sync did not send.
-int ListSync::waiting_changes() const
-{
-    std::vector<merge::Synced> base;
-    for (const SyncState::Entry &entry : state.entries)
-        base.push_back({entry.uid, entry.fields});
-    std::vector<merge::Local> local;
-    for (const ItemRecord &record : list.items())
-        local.push_back({record.id, {}, record.text, record.checked});
-    merge::link(base, local);
-    QHash<QString, const vtodo::Fields *> fields;
-    for (const merge::Synced &item : base)
-        fields.insert(item.uid, &item.fields);
-    int waiting = 0;
-    QSet<QString> seen;
-    for (const merge::Local &item : local) {
-        const auto was = fields.constFind(item.uid);
-        if (was == fields.cend() || (*was)->text != item.text || (*was)->done != item.done)
-            ++waiting;
-        seen.insert(item.uid);
-    }
-    for (const merge::Synced &item : base)
-        waiting += seen.contains(item.uid) ? 0 : 1;
-    return waiting;
-}
-
-// In a later turn, once what waits there has run: a zero timer lets input and painting go first,
-// where a queued call would run before them. Dropped if the sync has moved on.
-void ListSync::later(std::function<void()> step)
-{
-    auto *turn = new QTimer(this);
-    turn->setSingleShot(true);
-    connect(turn, &QTimer::timeout, this, [this, turn, step = std::move(step), started = run] {
-        turn->deleteLater();
-        if (started == run)
-            step();
-    });
-    turn->start(0);
+    Q_EMIT finished(result.ok());
+    if (again)
+        sync_now();
 }
 
 void ListSync::set_status(const QString &text)
@@ -467,17 +379,14 @@ void ListSync::set_status(const QString &text)
     Q_EMIT status_changed(text);
 }
 
-void ListSync::save_state_later(std::function<void(const QString &)> then)
+void ListSync::save_state_later(const SyncState &copy, std::function<void(const QString &)> then)
 {
-    state_changed = false;
     auto *watcher = new QFutureWatcher<QString>(this);
     connect(watcher, &QFutureWatcher<QString>::finished, this, [watcher, then] {
         watcher->deleteLater();
         if (then)
             then(watcher->result());
     });
-    watcher->setFuture(
-        QtConcurrent::run(&saver, [copy = state, path = state_path, file = list_file] {
-            return copy.save(path, file);
-        }));
+    watcher->setFuture(QtConcurrent::run(
+        &saver, [copy, path = state_path, file = list_file] { return copy.save(path, file); }));
 }

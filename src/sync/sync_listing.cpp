@@ -1,6 +1,7 @@
 #include "sync/list_sync.h"
 #include "sync/list_sync_parts.h"
 #include "sync/multistatus.h"
+#include "sync/sync_run.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -58,9 +59,9 @@ QByteArray xml_text(const QByteArray &text)
 
 } // namespace
 
-void ListSync::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
-                              std::function<void(const multistatus::Response &)> each,
-                              std::function<void(bool, const QByteArray &)> then)
+void SyncRun::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per_item,
+                             std::function<void(const multistatus::Response &)> each,
+                             std::function<void(bool, const QByteArray &)> then)
 {
     // The answer's length tells roughly how many items it names. Tables that grow as they fill
     // pause for milliseconds each time they do on a long answer; room made at once costs little.
@@ -79,7 +80,7 @@ void ListSync::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_pe
     read_slice();
 }
 
-void ListSync::read_slice()
+void SyncRun::read_slice()
 {
     if (!reader)
         return;
@@ -102,33 +103,31 @@ void ListSync::read_slice()
 // A first sync fetches everything in one calendar-query, several times faster than asking for
 // each item. It takes no sync token: on some servers reading one costs as much as all the items,
 // so the next sync, which has time, lists the task list whole and gets one then.
-void ListSync::fetch_everything()
+void SyncRun::fetch_everything()
 {
     complete_listing = true;
-    phase = Phase::fetching;
     client.report(QUrl(state.link.collection), 1, all_items_query,
                   [this](const DavClient::Reply &reply) {
-                      if (phase != Phase::fetching)
-                          return;
                       if (reply.status != 207 || reply.redirected)
                           return fail(reply);
                       take_items(reply, [this] { merge_and_apply(); });
                   });
 }
 
-void ListSync::take_items(const DavClient::Reply &reply, std::function<void()> then)
+void SyncRun::take_items(const DavClient::Reply &reply, std::function<void()> then)
 {
     read_in_slices(
         reply.multistatus, fetched_bytes,
         [this](const multistatus::Response &response) { take_item(response); },
         [this, then = std::move(then)](bool ok, const QByteArray &) {
             if (!ok)
-                return finish(false, tr("The server's answer could not be read."));
+                return end(
+                    {Ending::failed, ListSync::tr("The server's answer could not be read.")});
             then();
         });
 }
 
-void ListSync::take_item(const multistatus::Response &response)
+void SyncRun::take_item(const multistatus::Response &response)
 {
     if (response.status == 404 || response.calendar_data.isEmpty())
         return; // gone since the listing: the next listing says so for sure
@@ -136,173 +135,160 @@ void ListSync::take_item(const multistatus::Response &response)
     if (!todo) {
         // An event is no item; a task that does not read is left as it is, and named.
         if (response.calendar_data.contains("BEGIN:VTODO"))
-            unreadable_items.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
+            left_out.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
         return;
     }
     const QString key = key_of(response.href);
+    // Two of the server's items under one UID: which one the list's item stands for can't be
+    // told, so neither is written, and both are named.
+    QString other;
+    if (const auto same = server.constFind(todo->uid); same != server.cend())
+        other = key_of(same->href);
+    else if (const auto at = entry_at.constFind(todo->uid); at != entry_at.cend())
+        other = key_of(state.entries[*at].href);
+    if (!other.isEmpty() && other != key && !removed.contains(other)) {
+        if (!twice.contains(todo->uid))
+            doubled.push_back(QUrl(other).fileName(QUrl::FullyDecoded));
+        doubled.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
+        twice.insert(todo->uid);
+    }
     server.insert(todo->uid, {response.href, response.etag, response.calendar_data, todo->fields});
     uid_at.insert(key, todo->uid);
     listed.insert(key, response.etag);
     href_at.insert(key, response.href);
 }
 
-QUrl ListSync::url_of(const QString &href) const
-{
-    return QUrl(state.link.collection).resolved(QUrl(href));
-}
-
-QString ListSync::key_of(const QString &href) const
-{
-    return key_in(state.link.collection, href);
-}
-
-// The item's path, decoded, as a key that does not depend on how the server wrote it.
-QString ListSync::key_in(const QString &collection, const QString &href)
-{
-    // Servers write paths, mostly plain ones; resolving each of ten thousand as a URL took as long
-    // as the rest, and decoding them 10 ms.
-    const bool path_written = href.startsWith(u'/');
-    if (path_written && !href.contains(u'%') && !href.endsWith(u'/'))
-        return href;
-    QString path = path_written ? QUrl::fromPercentEncoding(href.toUtf8())
-                                : QUrl(collection).resolved(QUrl(href)).path(QUrl::FullyDecoded);
-    while (path.endsWith(u'/'))
-        path.chop(1);
-    return path;
-}
-
 // RFC 6578: changes since the token, or everything with no token; a 507 for the collection means
 // the answer was cut short and the token it gave goes on from there.
-void ListSync::list_changes(bool complete)
+void SyncRun::list_changes(bool complete)
 {
     complete_listing = complete;
     const QByteArray token = complete && pages == 0 ? QByteArray() : state.sync_token;
     const QByteArray from = pages == 0 ? token : new_token;
-    client.report(QUrl(state.link.collection), 0, sync_body_start + xml_text(from) + sync_body_end,
-                  [this, from](const DavClient::Reply &reply) {
-                      if (phase != Phase::listing)
-                          return;
-                      if (refused_token(reply.status, from)) {
-                          // The server no longer knows the token (its history expired, or the
-                          // collection was replaced): only the token goes. The last sync stays
-                          // the base, and a complete listing tells what was deleted since.
-                          state.sync_token.clear();
-                          state_changed = true;
-                          pages = 0;
-                          listed.clear();
-                          removed.clear();
-                          return list_changes(true);
-                      }
-                      if (without_sync_collection(reply.status)) {
-                          state.lists_by_propfind = true;
-                          state_changed = true;
-                          return list_by_propfind();
-                      }
-                      if (reply.status != 207 || reply.redirected)
-                          return fail(reply);
-                      const QString own = key_of(state.link.collection);
-                      auto cut_short = std::make_shared<bool>(false);
-                      read_in_slices(
-                          reply.multistatus, listed_bytes,
-                          [this, own, cut_short](const multistatus::Response &response) {
-                              const QString key = key_of(response.href);
-                              if (key == own) {
-                                  *cut_short |= response.status == 507;
-                              } else if (response.status == 404) {
-                                  removed.insert(key);
-                                  listed.remove(key);
-                              } else {
-                                  // A member without an ETag is there all the same: fetched, it
-                                  // is never taken for deleted.
-                                  listed.insert(key, response.etag);
-                                  href_at.insert(key, response.href);
-                                  removed.remove(key);
-                              }
-                          },
-                          [this, cut_short](bool ok, const QByteArray &token) {
-                              if (!ok)
-                                  return finish(false,
-                                                tr("The server's answer could not be read."));
-                              new_token = token;
-                              if (*cut_short) {
-                                  // Cut short without a token to go on from: nothing to trust.
-                                  if (new_token.isEmpty() || ++pages >= most_pages)
-                                      return finish(false, tr("The server cut its answer short."));
-                                  return list_changes(complete_listing);
-                              }
-                              fetch_changed();
-                          });
-                  });
+    client.report(
+        QUrl(state.link.collection), 0, sync_body_start + xml_text(from) + sync_body_end,
+        [this, from](const DavClient::Reply &reply) {
+            if (refused_token(reply.status, from)) {
+                // The server no longer knows the token (its history expired, or the
+                // collection was replaced): only the token goes. The last sync stays
+                // the base, and a complete listing tells what was deleted since.
+                state.sync_token.clear();
+                state_changed = true;
+                pages = 0;
+                listed.clear();
+                removed.clear();
+                return list_changes(true);
+            }
+            if (without_sync_collection(reply.status)) {
+                state.lists_by_propfind = true;
+                state_changed = true;
+                return list_by_propfind();
+            }
+            if (reply.status != 207 || reply.redirected)
+                return fail(reply);
+            const QString own = key_of(state.link.collection);
+            auto cut_short = std::make_shared<bool>(false);
+            read_in_slices(
+                reply.multistatus, listed_bytes,
+                [this, own, cut_short](const multistatus::Response &response) {
+                    const QString key = key_of(response.href);
+                    if (key == own) {
+                        *cut_short |= response.status == 507;
+                    } else if (response.status == 404) {
+                        removed.insert(key);
+                        listed.remove(key);
+                    } else {
+                        // A member without an ETag is there all the same: fetched, it
+                        // is never taken for deleted.
+                        listed.insert(key, response.etag);
+                        href_at.insert(key, response.href);
+                        removed.remove(key);
+                    }
+                },
+                [this, cut_short](bool ok, const QByteArray &token) {
+                    if (!ok)
+                        return end({Ending::failed,
+                                    ListSync::tr("The server's answer could not be read.")});
+                    new_token = token;
+                    if (*cut_short) {
+                        // Cut short without a token to go on from: nothing to trust.
+                        if (new_token.isEmpty() || ++pages >= most_pages)
+                            return end(
+                                {Ending::failed, ListSync::tr("The server cut its answer short.")});
+                        return list_changes(complete_listing);
+                    }
+                    fetch_changed();
+                });
+        });
 }
 
 // Servers without sync-collection: every member's ETag, compared with what is known.
-void ListSync::list_by_propfind()
+void SyncRun::list_by_propfind()
 {
     complete_listing = true;
     new_token.clear();
     listed.clear();
     removed.clear();
-    client.propfind(QUrl(state.link.collection), 1, "<d:getetag/><d:resourcetype/>",
-                    [this](const DavClient::Reply &reply) {
-                        if (phase != Phase::listing)
-                            return;
-                        if (reply.status != 207 || reply.redirected)
-                            return fail(reply);
-                        const QString own = key_of(state.link.collection);
-                        auto has_own = std::make_shared<bool>(false);
-                        auto cut_short = std::make_shared<bool>(false);
-                        read_in_slices(
-                            reply.multistatus, listed_bytes,
-                            [this, own, has_own, cut_short](const multistatus::Response &response) {
-                                const QString key = key_of(response.href);
-                                *cut_short |= response.status == 507;
-                                if (key == own) {
-                                    *has_own = true;
-                                } else if (!response.collection && response.status != 404) {
-                                    listed.insert(key, response.etag);
-                                    href_at.insert(key, response.href);
-                                }
-                            },
-                            [this, has_own, cut_short](bool ok, const QByteArray &) {
-                                if (*cut_short)
-                                    return finish(false, tr("The server cut its answer short."));
-                                // Only a listing that is surely of this collection is complete.
-                                if (!ok || !*has_own)
-                                    return finish(false,
-                                                  tr("The server's answer could not be read."));
-                                fetch_changed();
-                            });
-                    });
+    client.propfind(
+        QUrl(state.link.collection), 1, "<d:getetag/><d:resourcetype/>",
+        [this](const DavClient::Reply &reply) {
+            if (reply.status != 207 || reply.redirected)
+                return fail(reply);
+            const QString own = key_of(state.link.collection);
+            auto has_own = std::make_shared<bool>(false);
+            auto cut_short = std::make_shared<bool>(false);
+            read_in_slices(
+                reply.multistatus, listed_bytes,
+                [this, own, has_own, cut_short](const multistatus::Response &response) {
+                    const QString key = key_of(response.href);
+                    *cut_short |= response.status == 507;
+                    if (key == own) {
+                        *has_own = true;
+                    } else if (!response.collection && response.status != 404) {
+                        listed.insert(key, response.etag);
+                        href_at.insert(key, response.href);
+                    }
+                },
+                [this, has_own, cut_short](bool ok, const QByteArray &) {
+                    if (*cut_short)
+                        return end(
+                            {Ending::failed, ListSync::tr("The server cut its answer short.")});
+                    // Only a listing that is surely of this collection is complete.
+                    if (!ok || !*has_own)
+                        return end({Ending::failed,
+                                    ListSync::tr("The server's answer could not be read.")});
+                    fetch_changed();
+                });
+        });
 }
 
-void ListSync::fetch_changed()
+void SyncRun::fetch_changed()
 {
-    phase = Phase::fetching;
     auto *watcher = new QFutureWatcher<Changes>(this);
-    connect(watcher, &QFutureWatcher<Changes>::finished, this, [this, watcher, listing = run] {
+    connect(watcher, &QFutureWatcher<Changes>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (listing != run || phase != Phase::fetching)
-            return;
         Changes changes = watcher->future().takeResult();
         if (changes.emptied && !take_emptied) {
-            asking = true;
-            Q_EMIT task_list_emptied(changes.replaced);
-            return finish(false);
+            Result asked{Ending::emptied};
+            asked.replaced = changes.replaced;
+            return end(asked);
         }
-        take_emptied = false;
         removed.unite(changes.removed);
         to_fetch = std::move(changes.to_fetch);
+        if (!to_fetch.empty() && entry_at.isEmpty())
+            for (qsizetype at = 0; at < state.entries.size(); ++at)
+                entry_at.insert(state.entries[at].uid, std::size_t(at));
         fetched_up_to = 0;
         fetch_batch();
     });
-    watcher->setFuture(QtConcurrent::run(&ListSync::changes_of, state.entries, listed,
+    watcher->setFuture(QtConcurrent::run(&SyncRun::changes_of, state.entries, listed,
                                          complete_listing, take_emptied, state.link.collection));
 }
 
 // Beside the event loop: for ten thousand items this took 12 ms.
-ListSync::Changes ListSync::changes_of(const QList<SyncState::Entry> &entries,
-                                       const QHash<QString, QByteArray> &listed, bool complete,
-                                       bool take_emptied, const QString &collection)
+SyncRun::Changes SyncRun::changes_of(const QList<SyncState::Entry> &entries,
+                                     const QHash<QString, QByteArray> &listed, bool complete,
+                                     bool take_emptied, const QString &collection)
 {
     Changes changes;
     QHash<QString, const SyncState::Entry *> known;
@@ -327,24 +313,22 @@ ListSync::Changes ListSync::changes_of(const QList<SyncState::Entry> &entries,
     return changes;
 }
 
-void ListSync::fetch_batch()
+void SyncRun::fetch_batch()
 {
     if (fetched_up_to >= to_fetch.size()) {
         merge_and_apply();
         return;
     }
-    const std::size_t end = std::min(to_fetch.size(), fetched_up_to + fetch_batch_size);
+    const std::size_t last = std::min(to_fetch.size(), fetched_up_to + fetch_batch_size);
     QByteArray body =
         R"(<?xml version="1.0" encoding="utf-8"?>)"
         R"(<c:calendar-multiget xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">)"
         "<d:prop><d:getetag/><c:calendar-data/></d:prop>";
-    for (std::size_t at = fetched_up_to; at < end; ++at)
+    for (std::size_t at = fetched_up_to; at < last; ++at)
         body += "<d:href>" + xml_text(href_at.value(to_fetch[at]).toUtf8()) + "</d:href>";
     body += "</c:calendar-multiget>";
-    fetched_up_to = end;
+    fetched_up_to = last;
     client.report(QUrl(state.link.collection), 1, body, [this](const DavClient::Reply &reply) {
-        if (phase != Phase::fetching)
-            return;
         if (reply.status != 207)
             return fail(reply);
         take_items(reply, [this] { fetch_batch(); });

@@ -1,6 +1,7 @@
 #include "model/checklist.h"
 #include "sync/list_sync.h"
 #include "sync/list_sync_parts.h"
+#include "sync/sync_run.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -21,27 +22,27 @@ constexpr std::size_t most_rows_a_slice = 250;
 
 } // namespace
 
-void ListSync::merge_and_apply()
+void SyncRun::merge_and_apply()
 {
     static_assert(std::is_nothrow_move_constructible_v<Merged>,
                   "a result that can't be moved is copied out of the thread");
     // The merge and all it takes run beside the event loop; the list may change meanwhile.
-    Merging in{state.entries,     server, removed, uid_at, state.reserved, state.link.collection,
-               !uid_of.isEmpty(), {}};
+    const QHash<std::uint64_t, QString> &uid_of = context.uid_of;
+    Merging in{
+        state.entries,     server, removed, uid_at, twice, state.reserved, state.link.collection,
+        !uid_of.isEmpty(), {}};
     in.local.reserve(list.items().size());
     for (const ItemRecord &record : list.items())
         in.local.push_back({record.id, uid_of.value(record.id), record.text, record.checked});
-    phase = Phase::merging;
     auto *watcher = new QFutureWatcher<Merged>(this);
-    connect(watcher, &QFutureWatcher<Merged>::finished, this, [this, watcher, merging = run] {
+    connect(watcher, &QFutureWatcher<Merged>::finished, this, [this, watcher] {
         watcher->deleteLater();
-        if (merging == run && phase == Phase::merging)
-            merged(watcher->future().takeResult());
+        merged(watcher->future().takeResult());
     });
-    watcher->setFuture(QtConcurrent::run(&ListSync::merge_apart, std::move(in)));
+    watcher->setFuture(QtConcurrent::run(&SyncRun::merge_apart, std::move(in)));
 }
 
-ListSync::Merged ListSync::merge_apart(Merging in)
+SyncRun::Merged SyncRun::merge_apart(Merging in)
 {
     // The server now: what the last sync knew, less what it says is gone, with what it changed.
     std::vector<merge::Synced> base;
@@ -54,12 +55,14 @@ ListSync::Merged ListSync::merge_apart(Merging in)
         if (in.removed.contains(key))
             continue;
         const auto now = in.uid_at.constFind(key);
-        // An item whose text no longer reads keeps its last known fields.
-        if (now == in.uid_at.cend() || *now == entry.uid)
+        // An item whose text no longer reads, or that the server holds twice, keeps its last
+        // known fields.
+        if (now == in.uid_at.cend() || *now == entry.uid || in.left_alone.contains(entry.uid))
             remote.insert(entry.uid, entry.fields);
     }
     for (auto item = in.server.cbegin(); item != in.server.cend(); ++item)
-        if (in.removed.isEmpty() || !in.removed.contains(key_in(in.collection, item->href)))
+        if ((in.removed.isEmpty() || !in.removed.contains(key_in(in.collection, item->href))) &&
+            !in.left_alone.contains(item.key()))
             remote.insert(item.key(), item->fields);
 
     QHash<QString, std::size_t> in_base;
@@ -94,12 +97,12 @@ ListSync::Merged ListSync::merge_apart(Merging in)
     return out;
 }
 
-void ListSync::merged(Merged merged)
+void SyncRun::merged(Merged merged)
 {
-    applying = {std::move(merged), 0, {}, {}, {}};
-    const merge::Outcome &outcome = applying.merged.outcome;
-    applying.order.reserve(outcome.rows.size());
-    applying.uids.reserve(qsizetype(outcome.rows.size()));
+    merged_now = std::move(merged);
+    const merge::Outcome &outcome = merged_now.outcome;
+    order.reserve(outcome.rows.size());
+    linking.reserve(qsizetype(outcome.rows.size()));
     QSet<std::uint64_t> staying;
     for (const merge::Row &row : outcome.rows)
         if (row.id)
@@ -108,33 +111,31 @@ void ListSync::merged(Merged merged)
     // looked, and then the edit wins and goes out as a new item next time.
     std::vector<std::uint64_t> leaving;
     for (const ItemRecord &record : list.items()) {
-        const auto seen = applying.merged.seen.constFind(record.id);
-        if (seen != applying.merged.seen.cend() && !staying.contains(record.id) &&
+        const auto seen = merged_now.seen.constFind(record.id);
+        if (seen != merged_now.seen.cend() && !staying.contains(record.id) &&
             *seen == std::pair(record.text, record.checked))
             leaving.push_back(record.id);
     }
     if (!leaving.empty()) {
-        list.remove(leaving);
-        Q_EMIT list_updated();
+        const std::vector<PlacedItem> placed = list.remove(leaving);
+        list_changed();
+        Q_EMIT deleted_there(placed);
     }
-    later([this] {
-        if (phase == Phase::merging)
-            apply_slice();
-    });
+    later([this] { apply_slice(); });
 }
 
 // What the user changed while the merge ran stays as the user left it, and goes out next time.
 // A slice at a time, each shown and saved as it is made: ten thousand new items held the event
 // loop for 20 ms in one step, and saving them all at once for 11 ms more.
-void ListSync::apply_slice()
+void SyncRun::apply_slice()
 {
-    const std::vector<merge::Row> &rows = applying.merged.outcome.rows;
-    const std::size_t end = std::min(rows.size(), applying.next + most_rows_a_slice);
+    const std::vector<merge::Row> &rows = merged_now.outcome.rows;
+    const std::size_t last = std::min(rows.size(), next_row + most_rows_a_slice);
     QElapsedTimer slice;
     slice.start();
     bool changed = false;
-    while (applying.next < end && (applying.next % 64 != 0 || slice.elapsed() < slice_ms)) {
-        const merge::Row &row = rows[applying.next++];
+    while (next_row < last && (next_row % 64 != 0 || slice.elapsed() < slice_ms)) {
+        const merge::Row &row = rows[next_row++];
         std::uint64_t id = 0;
         if (row.id) {
             id = *row.id;
@@ -142,64 +143,56 @@ void ListSync::apply_slice()
             if (at < 0)
                 continue; // deleted meanwhile
             const ItemRecord &record = list.items()[std::size_t(at)];
-            const auto &[text, done] = applying.merged.seen[id];
+            const auto &[text, done] = merged_now.seen[id];
             // A field the merge changes and the user changed too since: the user's stays, and
             // the item is merged again next time.
-            bool stale = false;
+            bool outdated = false;
             if (row.fields.text != text && record.text == text) {
                 list.edit(id, row.fields.text);
                 changed = true;
             } else if (row.fields.text != text && record.text != row.fields.text) {
-                stale = true;
+                outdated = true;
             }
             if (row.fields.done != done && record.checked == done) {
                 list.set_checked(id, row.fields.done);
                 changed = true;
             } else if (row.fields.done != done && record.checked != row.fields.done) {
-                stale = true;
+                outdated = true;
             }
-            if (stale && row.write != merge::Row::Write::create)
-                applying.stale.insert(row.uid);
+            if (outdated && row.write != merge::Row::Write::create)
+                stale.insert(row.uid);
         } else {
             id = list.add(row.fields.text, row.fields.done);
             changed = true;
         }
-        applying.order.push_back(id);
-        applying.uids.insert(id, row.uid);
+        order.push_back(id);
+        linking.insert(id, row.uid);
     }
-    if (applying.next < rows.size()) {
+    if (next_row < rows.size()) {
         if (changed)
-            Q_EMIT list_updated();
-        later([this] {
-            if (phase == Phase::merging)
-                apply_slice();
-        });
+            list_changed();
+        later([this] { apply_slice(); });
         return;
     }
     // Only now: an item the sync linked is known by its UID from the next sync on, and one it had
     // not reached yet would count as new.
-    uid_of = std::move(applying.uids);
+    context.uid_of = std::move(linking);
     if (place_in_order() || changed)
-        Q_EMIT list_updated();
+        list_changed();
     tell_merged();
     // In a turn of its own: laying out a long list's writes takes a while.
-    later([this] {
-        if (phase != Phase::merging)
-            return;
-        start_writes(applying.merged, applying.stale);
-        applying = {};
-    });
+    later([this] { start_writes(); });
 }
 
 // The list takes the merge's order by moving as few items as it can: those off the longest run
 // that stands in order already. Items added meanwhile stay where they are among the others.
-bool ListSync::place_in_order()
+bool SyncRun::place_in_order()
 {
     std::vector<std::uint64_t> ids;
     std::vector<std::optional<qint64>> rows;
-    ids.reserve(applying.order.size());
-    rows.reserve(applying.order.size());
-    for (const std::uint64_t id : applying.order)
+    ids.reserve(order.size());
+    rows.reserve(order.size());
+    for (const std::uint64_t id : order)
         if (const int row = list.row_of(id); row >= 0) {
             ids.push_back(id);
             rows.emplace_back(row);
@@ -216,18 +209,18 @@ bool ListSync::place_in_order()
     return moved;
 }
 
-void ListSync::tell_merged()
+void SyncRun::tell_merged()
 {
-    const merge::Outcome &outcome = applying.merged.outcome;
+    const merge::Outcome &outcome = merged_now.outcome;
     if (first_sync && (outcome.sent || outcome.received))
         //: %1 is the quoted task list; %2 and %3 are numbers of items
-        Q_EMIT told(tr("First sync with %1: %2 sent to the server, %3 received from it.")
+        Q_EMIT told(ListSync::tr("First sync with %1: %2 sent to the server, %3 received from it.")
                         .arg(quoted(state.link.name), QLocale().toString(outcome.sent),
                              QLocale().toString(outcome.received)));
     for (const QString &text : outcome.both_edited)
-        Q_EMIT told(
-            tr("%1 was also edited on another device; both texts are kept.").arg(quoted(text)));
+        Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
+                        .arg(quoted(text)));
     for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
+        Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
                         .arg(quoted(text)));
 }

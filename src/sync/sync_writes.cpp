@@ -1,6 +1,9 @@
 #include "model/checklist.h"
 #include "sync/list_sync.h"
 #include "sync/list_sync_parts.h"
+#include "sync/sync_run.h"
+
+#include <QPointer>
 
 using namespace Qt::StringLiterals;
 using list_sync::new_uid;
@@ -15,11 +18,18 @@ constexpr int most_tries = 3;
 // While writing, the state is saved after this many answers, so that a kill repeats little.
 constexpr int save_every = 50;
 
+// If-Match compares strongly (RFC 9110): a weak ETag never matches as it is. Servers that weaken
+// their ETags (compressing proxies, some caches) match the tag itself.
+QByteArray condition_of(const QByteArray &etag)
+{
+    return etag.startsWith("W/") ? etag.mid(2) : etag;
+}
+
 } // namespace
 
 // The state once the list has the outcome, and the writes to the server. Until the server takes
 // a write, the last sync's version stays the base.
-void ListSync::lay_out_writes(const Merging &in, Merged &out)
+void SyncRun::lay_out_writes(const Merging &in, Merged &out)
 {
     QHash<QString, const SyncState::Entry *> old;
     old.reserve(in.entries.size());
@@ -27,7 +37,8 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
         old.insert(entry.uid, &entry);
     // What the server holds: what this sync fetched, else what the last one knew.
     const auto on_server = [&](const QString &uid) -> ServerItem {
-        if (const auto item = in.server.constFind(uid); item != in.server.cend())
+        if (const auto item = in.server.constFind(uid);
+            item != in.server.cend() && !in.left_alone.contains(uid))
             return *item;
         if (const SyncState::Entry *entry = old.value(uid))
             return {entry->href, entry->etag, entry->ics, entry->fields};
@@ -37,7 +48,7 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
     out.entries.reserve(qsizetype(outcome.rows.size() + outcome.deletes.size()));
     for (const merge::Row &row : outcome.rows) {
         const SyncState::Entry *was = old.value(row.uid);
-        if (row.write == merge::Row::Write::none) {
+        if (row.write == merge::Row::Write::none || in.left_alone.contains(row.uid)) {
             const ServerItem item = on_server(row.uid);
             out.entries.push_back({row.uid, item.href, item.etag, item.ics, row.fields});
             continue;
@@ -68,7 +79,7 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
     }
     for (const QString &uid : outcome.deletes) {
         const SyncState::Entry *entry = old.value(uid);
-        if (!entry)
+        if (!entry || in.left_alone.contains(uid))
             continue;
         out.entries.push_back(*entry);
         Write write;
@@ -89,11 +100,11 @@ void ListSync::lay_out_writes(const Merging &in, Merged &out)
         !std::equal(in.entries.cbegin(), in.entries.cend(), out.entries.cbegin(), same);
 }
 
-void ListSync::start_writes(Merged &merged, const QSet<QString> &stale)
+void SyncRun::start_writes()
 {
-    phase = Phase::writing;
     if (!list_saved())
-        return finish(false);
+        return end({Ending::list_not_saved});
+    Merged &merged = merged_now;
     // An item the user changed while its merge reached the list keeps the last sync's version,
     // ETag and all, so that the next sync meets the server's change again and keeps both; what
     // this sync would have written for it waits until then.
@@ -115,24 +126,26 @@ void ListSync::start_writes(Merged &merged, const QSet<QString> &stale)
     entry_at = std::move(merged.entry_at);
     writes.assign(std::make_move_iterator(merged.writes.begin()),
                   std::make_move_iterator(merged.writes.end()));
+    merged_now = {};
     if (!new_token.isEmpty())
         state.sync_token = new_token;
-    unsaved_writes = 0;
     if (state.reserved.isEmpty())
         return write_next();
     // The UIDs of new items are kept before they are sent: a create whose answer is lost is
     // recognised next time rather than made twice.
-    save_state_later([this, writing = run](const QString &failure) {
-        if (writing != run || phase != Phase::writing)
+    state_changed = false;
+    context.save_state(state, [run = QPointer(this)](const QString &failure) {
+        if (!run)
             return;
         if (failure.isEmpty())
-            write_next();
+            run->write_next();
         else
-            finish(false, tr("The sync state could not be kept: %1").arg(failure));
+            run->end({Ending::failed,
+                      ListSync::tr("The sync state could not be kept: %1").arg(failure)});
     });
 }
 
-void ListSync::write_next()
+void SyncRun::write_next()
 {
     while (in_flight < most_in_flight && !writes.empty()) {
         Write write = std::move(writes.front());
@@ -141,14 +154,15 @@ void ListSync::write_next()
     }
     if (in_flight == 0 && writes.empty())
         later([this] {
-            if (phase == Phase::writing)
-                finish(write_failure.isEmpty(), write_failure);
+            if (in_flight == 0 && writes.empty())
+                end(refused ? Result{Ending::password_refused}
+                            : Result{write_failure.isEmpty() ? Ending::synced : Ending::failed,
+                                     write_failure});
         });
 }
 
-void ListSync::send(Write write)
+void SyncRun::send(Write write)
 {
-    ++in_flight;
     ++write.tries;
     const QDateTime now = QDateTime::currentDateTimeUtc();
     if (write.kind == Write::Kind::create)
@@ -157,26 +171,28 @@ void ListSync::send(Write write)
         write.body = vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
     if (write.kind == Write::Kind::update && write.body.isEmpty()) {
         // Sending the server's text unchanged would report a change that never happened.
-        --in_flight;
         if (write_failure.isEmpty())
-            write_failure = tr("%1 can't be changed on the server: its entry there can't be "
-                               "edited safely.")
+            write_failure = ListSync::tr("%1 can't be changed on the server: its entry there "
+                                         "can't be edited safely.")
                                 .arg(quoted(write.fields.text));
         return;
     }
+    ++in_flight;
     const QUrl url = url_of(href_of(write));
     const auto answer = [this, write](const DavClient::Reply &reply) {
         --in_flight;
         written(write, reply);
     };
     if (write.kind == Write::Kind::remove)
-        client.remove(url, write.server.etag, answer);
+        client.remove(url, condition_of(write.server.etag), answer);
     else
         client.put(url, write.body,
-                   write.kind == Write::Kind::create ? QByteArray() : write.server.etag, answer);
+                   write.kind == Write::Kind::create ? QByteArray()
+                                                     : condition_of(write.server.etag),
+                   answer);
 }
 
-QString ListSync::href_of(const Write &write) const
+QString SyncRun::href_of(const Write &write) const
 {
     return write.kind == Write::Kind::create
                ? QUrl(state.link.collection).path(QUrl::FullyEncoded) +
@@ -184,16 +200,17 @@ QString ListSync::href_of(const Write &write) const
                : write.server.href;
 }
 
-void ListSync::written(Write write, const DavClient::Reply &reply)
+void SyncRun::written(Write write, const DavClient::Reply &reply)
 {
-    if (phase != Phase::writing)
-        return;
     const int status = reply.status;
     if (reply.ok()) {
         if (write.kind == Write::Kind::remove) {
             drop_entry(write.uid);
+        } else if (reply.etag.isEmpty()) {
+            // The server rewrote the item (RFC 4791 allows it): its text and ETag are read
+            // before anything else is written on it.
+            return read_etag(std::move(write));
         } else {
-            // No ETag in the answer: the next listing shows the item as changed and fetches it.
             keep_entry(write.uid, {href_of(write), reply.etag, write.body, write.fields});
             state.reserved.remove(write.uid);
         }
@@ -205,33 +222,60 @@ void ListSync::written(Write write, const DavClient::Reply &reply)
     } else if (status == 404 && write.kind == Write::Kind::update) {
         send_again_as_new(std::move(write));
     } else if (status == 401) {
+        refuse_writes(ListSync::tr("The server refused the password."));
         refused = true;
-        password_known = false;
-        write_failure = tr("The server refused the password.");
     } else if (write_failure.isEmpty()) {
-        write_failure = status ? tr("The server answered %1 to a change of %2.")
+        write_failure = status ? ListSync::tr("The server answered %1 to a change of %2.")
                                      .arg(QString::number(status), quoted(write.fields.text))
                                : reply.error;
     }
     if (++unsaved_writes >= save_every) {
         unsaved_writes = 0;
-        if (list_saved())
-            save_state_later();
-        else
+        if (list_saved()) {
+            state_changed = false;
+            context.save_state(state, {});
+        } else {
             writes.clear();
+        }
     }
     write_next();
 }
 
-// Deleted on the server while this side edited it: the edit wins, as a new item there.
-void ListSync::send_again_as_new(Write write)
+// Nothing more is sent: what waits goes out at the next sync.
+void SyncRun::refuse_writes(const QString &failure)
 {
-    Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
+    writes.clear();
+    if (write_failure.isEmpty())
+        write_failure = failure;
+}
+
+void SyncRun::read_etag(Write write)
+{
+    ++in_flight;
+    const QString href = href_of(write);
+    client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
+        --in_flight;
+        const std::optional<vtodo::Todo> todo = reply.ok() ? vtodo::read(reply.body) : std::nullopt;
+        if (todo && todo->uid == write.uid && !reply.etag.isEmpty()) {
+            keep_entry(write.uid, {href, reply.etag, reply.body, todo->fields});
+        } else {
+            // Known without its ETag: the next listing shows it as changed and fetches it.
+            keep_entry(write.uid, {href, {}, write.body, write.fields});
+        }
+        state.reserved.remove(write.uid);
+        write_next();
+    });
+}
+
+// Deleted on the server while this side edited it: the edit wins, as a new item there.
+void SyncRun::send_again_as_new(Write write)
+{
+    Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
                     .arg(quoted(write.fields.text)));
     drop_entry(write.uid);
     write.uid = new_uid();
     if (write.id)
-        uid_of.insert(*write.id, write.uid);
+        context.uid_of.insert(*write.id, write.uid);
     state.reserved.insert(write.uid, write.fields.text);
     write.kind = Write::Kind::create;
     write.tries = 0;
@@ -239,14 +283,12 @@ void ListSync::send_again_as_new(Write write)
 }
 
 // Someone else changed the item since it was read: fetch it and merge again, never resend.
-void ListSync::refetch(Write write)
+void SyncRun::refetch(Write write)
 {
     ++in_flight;
     const QString href = href_of(write);
     client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
         --in_flight;
-        if (phase != Phase::writing)
-            return;
         std::optional<vtodo::Todo> todo;
         if (reply.ok())
             todo = vtodo::read(reply.body);
@@ -257,11 +299,19 @@ void ListSync::refetch(Write write)
                 send_again_as_new(write);
             else
                 writes.push_back(write); // a create that met something since gone
+        } else if (todo && todo->uid == write.uid && write.kind != Write::Kind::create &&
+                   reply.etag == write.server.etag && reply.body == write.server.ics) {
+            // Refused on a version that has not changed: the server does not match its own
+            // ETag, and asking again would be refused again.
+            if (write_failure.isEmpty())
+                write_failure = ListSync::tr("%1 can't be changed on the server: its entry there "
+                                             "can't be edited safely.")
+                                    .arg(quoted(write.fields.text));
         } else if (todo && todo->uid == write.uid) {
             merge_again(write, {href, reply.etag, reply.body, todo->fields});
         } else if (write_failure.isEmpty()) {
             write_failure = reply.status
-                                ? tr("The server answered %1 while fetching %2.")
+                                ? ListSync::tr("The server answered %1 while fetching %2.")
                                       .arg(QString::number(reply.status), quoted(write.fields.text))
                                 : reply.error;
         }
@@ -269,69 +319,63 @@ void ListSync::refetch(Write write)
     });
 }
 
-// Field by field against the last sync's version: each side's change is kept.
-void ListSync::merge_again(Write write, const ServerItem &now)
+// The same merge as after a listing, for the one item, on the server's version now.
+void SyncRun::merge_again(Write write, const ServerItem &now)
 {
-    const vtodo::Fields &base = write.base;
-    if (write.kind == Write::Kind::remove) {
-        if (now.fields.text == base.text && now.fields.done == base.done) {
-            write.server = now;
-            writes.push_back(std::move(write));
-            return;
-        }
-        Q_EMIT told(tr("%1 was deleted on one side and edited on the other; it is kept.")
-                        .arg(quoted(now.fields.text)));
-        const std::uint64_t id = list.add(now.fields.text, now.fields.done);
-        uid_of.insert(id, write.uid);
-        keep_entry(write.uid, now);
-        Q_EMIT list_updated();
+    // Our own earlier upload whose answer was lost: the server's copy is the base.
+    const vtodo::Fields base = write.kind == Write::Kind::create ? now.fields : write.base;
+    const std::optional<vtodo::Fields> mine =
+        write.kind == Write::Kind::remove ? std::nullopt : std::optional(write.fields);
+    const merge::ItemMerge merged = merge::merge_item(base, mine, now.fields);
+    if (merged.is == merge::ItemMerge::Is::gone) {
+        write.server = now;
+        writes.push_back(std::move(write));
         return;
     }
-    vtodo::Fields merged = write.fields;
-    if (write.kind == Write::Kind::create) {
-        // Our own earlier upload whose answer was lost: the server's copy is the base.
-        write.base = now.fields;
-    } else {
-        if (write.fields.text == base.text)
-            merged.text = now.fields.text;
-        else if (now.fields.text != base.text && now.fields.text != write.fields.text) {
-            Q_EMIT told(tr("%1 was also edited on another device; both texts are kept.")
-                            .arg(quoted(now.fields.text)));
-            const std::uint64_t copy = list.add(now.fields.text, now.fields.done);
-            if (write.id && list.row_of(*write.id) >= 0)
-                list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);
-            Write extra;
-            extra.kind = Write::Kind::create;
-            extra.uid = new_uid();
-            extra.id = copy;
-            extra.fields = {now.fields.text, now.fields.done, write.fields.order + 1};
-            uid_of.insert(copy, extra.uid);
-            state.reserved.insert(extra.uid, extra.fields.text);
-            writes.push_back(std::move(extra));
-            Q_EMIT list_updated();
-        }
-        if (write.fields.done == base.done)
-            merged.done = now.fields.done;
-        if (write.fields.order == base.order)
-            merged.order = now.fields.order;
+    if (merged.is == merge::ItemMerge::Is::revived) {
+        Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
+                        .arg(quoted(now.fields.text)));
+        const std::uint64_t id = list.add(now.fields.text, now.fields.done);
+        context.uid_of.insert(id, write.uid);
+        keep_entry(write.uid, now);
+        list_changed();
+        return;
+    }
+    if (merged.theirs_too) {
+        Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
+                        .arg(quoted(now.fields.text)));
+        const std::uint64_t copy = list.add(merged.theirs_too->text, merged.theirs_too->done);
+        if (write.id && list.row_of(*write.id) >= 0)
+            list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);
+        Write extra;
+        extra.kind = Write::Kind::create;
+        extra.uid = new_uid();
+        extra.id = copy;
+        extra.fields = {merged.theirs_too->text, merged.theirs_too->done, write.fields.order + 1};
+        context.uid_of.insert(copy, extra.uid);
+        state.reserved.insert(extra.uid, extra.fields.text);
+        writes.push_back(std::move(extra));
+        list_changed();
     }
     // The other side's change reaches the list, unless the user has changed that field since.
     if (write.id && list.row_of(*write.id) >= 0) {
         const ItemRecord &record = list.items()[std::size_t(list.row_of(*write.id))];
-        const bool take_text = record.text == write.fields.text && merged.text != record.text;
-        const bool take_tick = record.checked == write.fields.done && merged.done != record.checked;
+        const bool take_text =
+            record.text == write.fields.text && merged.fields.text != record.text;
+        const bool take_tick =
+            record.checked == write.fields.done && merged.fields.done != record.checked;
         if (take_text)
-            list.edit(*write.id, merged.text);
+            list.edit(*write.id, merged.fields.text);
         if (take_tick)
-            list.set_checked(*write.id, merged.done);
+            list.set_checked(*write.id, merged.fields.done);
         if (take_text || take_tick)
-            Q_EMIT list_updated();
+            list_changed();
     }
     write.kind = Write::Kind::update;
     write.base = now.fields;
-    write.fields = merged;
+    write.fields = merged.fields;
     write.server = now;
-    if (merged == now.fields) {
+    if (merged.fields == now.fields) {
         keep_entry(write.uid, now);
         state.reserved.remove(write.uid);
         return;
@@ -339,7 +383,7 @@ void ListSync::merge_again(Write write, const ServerItem &now)
     writes.push_back(std::move(write));
 }
 
-void ListSync::keep_entry(const QString &uid, const ServerItem &item)
+void SyncRun::keep_entry(const QString &uid, const ServerItem &item)
 {
     state_changed = true;
     const SyncState::Entry entry{uid, item.href, item.etag, item.ics, item.fields};
@@ -351,7 +395,7 @@ void ListSync::keep_entry(const QString &uid, const ServerItem &item)
     state.entries.push_back(entry);
 }
 
-void ListSync::drop_entry(const QString &uid)
+void SyncRun::drop_entry(const QString &uid)
 {
     const auto at = entry_at.constFind(uid);
     if (at == entry_at.cend())
