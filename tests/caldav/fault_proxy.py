@@ -12,7 +12,10 @@ hold_put_ms (PUTs wait), offline (true: every connection is closed at once), for
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
 strip_etags (listings answered without ETags), busy (503 with Retry-After: 2), garble (SUMMARY:
 the task of that summary comes in items' answers as a VTODO that does not read), raw_hrefs (true:
-listings write hrefs with `@` as it is, not `%40`). GET /__log__ returns and clears the requests seen,
+listings write hrefs with `@` as it is, not `%40`), weak_etags (true: every ETag is given weak, as
+W/"…", and an If-Match with a weak one is refused with 412, as strong comparison says),
+refuse_if_match (true: every If-Match is refused with 412, as a server that can't match its own
+ETags), no_put_etag (N: PUTs answered without their ETag). GET /__log__ returns and clears the requests seen,
 each refused login once more as "refused VERB PATH".
 """
 import http.client
@@ -98,6 +101,12 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.flood()
         if self.command == "PUT" and take("precondition"):
             return self.answer(412, b"injected")
+        with lock:
+            weak = faults.get("weak_etags")
+            refuse_if_match = faults.get("refuse_if_match")
+        condition = self.headers.get("If-Match")
+        if condition and (refuse_if_match or (weak and condition.startswith("W/"))):
+            return self.answer(412, b"injected")
         if hold:
             time.sleep(hold / 1000)
         syncing = self.command == "REPORT" and b"sync-collection" in body
@@ -126,6 +135,12 @@ class Proxy(http.server.BaseHTTPRequestHandler):
                   if k.lower() not in ("content-length", "connection", "transfer-encoding")]
         if self.command == "PUT" and take("lose_put_answer"):
             return self.drop()
+        if self.command == "PUT" and take("no_put_etag"):
+            passed = [(k, v) for k, v in passed if k.lower() != "etag"]
+        if weak:
+            passed = [(k, "W/" + v if k.lower() == "etag" and not v.startswith("W/") else v)
+                      for k, v in passed]
+            data = re.sub(rb"(<(?:\w+:)?getetag>)(\s*)(?!W/)", rb"\1\2W/", data)
         if syncing and reply.status == 207:
             given = re.search(rb"<[^>]*sync-token>(.*?)</", data)
             if given:

@@ -2,12 +2,13 @@
 """The other device of the sync tests: reads and changes a task list over plain HTTP.
 
   other_device.py URL list                      items as JSON, in server order
-  other_device.py URL add TEXT [done] [ORDER]
+  other_device.py URL add TEXT [done] [ORDER] [UID] [FILE]   FILE: the item's file name
   other_device.py URL set UID FIELD=VALUE...   text=, done=0|1, order=
   other_device.py URL delete UID
   other_device.py URL get UID                   the item's iCalendar text
   other_device.py URL make NAME                 a new task list at URL
   other_device.py URL remake NAME               the task list deleted and made anew, empty
+  other_device.py URL drop                      the task list deleted
 URL may carry user:password@; it is always a loopback address.
 """
 import base64
@@ -109,7 +110,8 @@ def main():
         uid = args[3] if len(args) > 3 else str(uuid.uuid4())
         done = len(args) > 1 and args[1] == "1"
         order = int(args[2]) if len(args) > 2 else 0
-        status, _, _ = request(url + urllib.parse.quote(uid) + ".ics", "PUT", ics_of(uid, args[0], done, order),
+        name = args[4] if len(args) > 4 else urllib.parse.quote(uid) + ".ics"
+        status, _, _ = request(url + name, "PUT", ics_of(uid, args[0], done, order),
                                {"If-None-Match": "*", "Content-Type": "text/calendar; charset=utf-8"})
         assert status in (201, 204), status
         print(uid)
@@ -141,6 +143,9 @@ def main():
         item = find(url, args[0])
         _, ics, _ = request(urllib.parse.urljoin(url, item["href"]), "GET")
         sys.stdout.write(ics.decode())
+    elif command == "drop":
+        status, _, _ = request(url, "DELETE")
+        assert status in (200, 204), status
     elif command in ("make", "remake"):
         if command == "remake":
             status, _, _ = request(url, "DELETE")
