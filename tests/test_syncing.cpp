@@ -348,10 +348,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
         const RunningApp app;
-        link_through_dialog(server, path.section(u'/', -2, -2));
-        app.action(u"Sync with Server\u2026"_s)->trigger();
-        auto *status = app.child<QLabel>("sync_status");
-        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        auto *status = linked_app(app);
         for (const QString &text : {u"Milk"_s, u"Eggs"_s})
             server.other(path, {u"delete"_s, server.uid_of(path, text)});
 
@@ -375,7 +372,89 @@ private Q_SLOTS:
         QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
+    // Items deleted on the phone leave the list with a notice whose Undo brings them back to
+    // their places; they then go to the server again.
+    void deletions_from_another_device_can_be_undone()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
+        const RunningApp app;
+        auto *status = linked_app(app);
+        server.other(path, {u"delete"_s, server.uid_of(path, u"Eggs"_s)});
+
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s}), 20000);
+        auto *notice = app.child<QLabel>("notice_text");
+        while (notice->isVisible() && !notice->text().contains(u"another device"_s))
+            app.child<QPushButton>("notice_dismiss")->click();
+        QCOMPARE(notice->text(), u"“Eggs” was deleted on another device."_s);
+        QCOMPARE(file_texts(folder.read()), app.texts());
+        auto *undo = app.child<QPushButton>("notice_action");
+        QCOMPARE(undo->text(), u"Undo"_s);
+
+        undo->click();
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(server.texts(path).contains(u"Eggs"_s), 20000);
+        QTRY_VERIFY(status->text().startsWith(u"Synced with “"_s));
+        QCOMPARE(file_texts(folder.read()), app.texts());
+    }
+
+    // The task list itself deleted on the server: the window asks, and either makes it again
+    // with the list's items or stops syncing; the list keeps its items either way.
+    void gone_task_list_is_asked_about_data()
+    {
+        QTest::addColumn<bool>("make_again");
+        QTest::newRow("made again") << true;
+        QTest::newRow("stop syncing") << false;
+    }
+
+    void gone_task_list_is_asked_about()
+    {
+        QFETCH(bool, make_again);
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
+        const RunningApp app;
+        auto *status = linked_app(app);
+        server.other(path, {u"drop"_s});
+
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Not synced: waiting"_s), 20000);
+        auto *notice = app.child<QLabel>("notice_text");
+        while (notice->isVisible() && !notice->text().contains(u"no longer on the server"_s))
+            app.child<QPushButton>("notice_dismiss")->click();
+        QCOMPARE(notice->text(),
+                 u"The task list “%1” is no longer on the server. Make it again "
+                 "with this list's items, or stop syncing?"_s.arg(path.section(u'/', -2, -2)));
+        auto *again = app.child<QPushButton>("notice_action");
+        auto *stop = app.child<QPushButton>("notice_second_action");
+        QCOMPARE(again->text(), u"Make It Again"_s);
+        QCOMPARE(stop->text(), u"Stop Syncing"_s);
+
+        (make_again ? again : stop)->click();
+        if (make_again) {
+            QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+            QCOMPARE(server.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        } else {
+            QTRY_VERIFY(!status->isVisible());
+            QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
+        }
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(file_texts(folder.read()), app.texts());
+    }
+
 private:
+    // Links the running window to this test's task list, as the user does, and gives its
+    // status line once the first sync is over.
+    QLabel *linked_app(const RunningApp &app)
+    {
+        link_through_dialog(server, path.section(u'/', -2, -2));
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        [&] { QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000); }();
+        return status;
+    }
+
     TestServer server;
     QString path;
     int lists = 0;

@@ -299,8 +299,8 @@ void SyncRun::refetch(Write write)
                 send_again_as_new(write);
             else
                 writes.push_back(write); // a create that met something since gone
-        } else if (todo && todo->uid == write.uid && write.kind != Write::Kind::create &&
-                   reply.etag == write.server.etag && reply.body == write.server.ics) {
+        } else if (todo && todo->uid == write.uid && !reply.etag.isEmpty() &&
+                   reply.etag == write.server.etag) {
             // Refused on a version that has not changed: the server does not match its own
             // ETag, and asking again would be refused again.
             if (write_failure.isEmpty())
