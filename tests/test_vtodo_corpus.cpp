@@ -46,8 +46,12 @@ private Q_SLOTS:
         const std::optional<vtodo::Todo> read = vtodo::read(edited);
         QVERIFY(read);
         QCOMPARE(read->uid, before->uid);
-        QCOMPARE(read->fields, after);
-        QCOMPARE(vtodo_lines::kept(edited, edit), vtodo_lines::kept(original, edit));
+        // A recurring task ticked before its last occurrence comes back open.
+        const bool moves = after.done && !before->fields.done && vtodo::next_occurrence(original);
+        vtodo::Fields expected = after;
+        expected.done = after.done && !moves;
+        QCOMPARE(read->fields, expected);
+        QCOMPARE(vtodo_lines::kept(edited, edit, moves), vtodo_lines::kept(original, edit, moves));
     }
 };
 

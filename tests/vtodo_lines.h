@@ -36,12 +36,15 @@ inline vtodo::Fields applied(Edit edit, vtodo::Fields fields)
     return fields;
 }
 
-// The master VTODO's own properties that the edit may write.
-inline QByteArrayList written(Edit edit)
+// The master VTODO's own properties that the edit may write; a tick that moves a recurring task
+// to its next occurrence writes its times and rule instead of its status.
+inline QByteArrayList written(Edit edit, bool moves)
 {
     QByteArrayList names{"LAST-MODIFIED", "DTSTAMP"};
     if (edit == Edit::rename)
         names.append("SUMMARY");
+    else if (edit == Edit::tick && moves)
+        names.append({"DTSTART", "DUE", "RRULE"});
     else
         names.append({"STATUS", "COMPLETED", "PERCENT-COMPLETE"});
     return names;
@@ -75,7 +78,7 @@ inline QByteArray name_of(const QByteArray &line)
 
 // Every line of the text but those the edit may write in the master VTODO (the first one without
 // RECURRENCE-ID): alarms, overrides, time zones and other apps' properties all stay.
-inline QByteArrayList kept(const QByteArray &ics, Edit edit)
+inline QByteArrayList kept(const QByteArray &ics, Edit edit, bool moves)
 {
     const QByteArrayList lines = unfolded(ics);
     QList<qsizetype> master;
@@ -105,7 +108,7 @@ inline QByteArrayList kept(const QByteArray &ics, Edit edit)
             is_override = is_override || name == "RECURRENCE-ID";
         }
     }
-    const QByteArrayList changing = written(edit);
+    const QByteArrayList changing = written(edit, moves);
     QByteArrayList kept;
     for (qsizetype at = 0; at < lines.size(); ++at)
         if (!master.contains(at) || !changing.contains(name_of(lines[at])))
