@@ -50,20 +50,18 @@ inline QByteArrayList written(Edit edit, bool moves)
     return names;
 }
 
-// The logical lines of a text, unfolded, each with the line end it was written with.
+// The logical lines of a text, unfolded, without their line ends: every line is written back
+// with CRLF, as iCalendar asks, since a listing's XML turns CRLF into bare line feeds anyway.
 inline QByteArrayList unfolded(const QByteArray &ics)
 {
     QByteArrayList lines;
-    for (const QByteArray &physical : ics.split('\n')) {
-        const bool continues = physical.startsWith(' ') || physical.startsWith('\t');
-        if (continues && !lines.isEmpty()) {
-            QByteArray &last = lines.last();
-            const bool had_cr = last.endsWith("\r\n");
-            last.chop(had_cr ? 2 : 1);
-            last += physical.mid(1) + '\n';
-        } else if (!physical.isEmpty()) {
-            lines.append(physical + '\n');
-        }
+    for (QByteArray physical : ics.split('\n')) {
+        if (physical.endsWith('\r'))
+            physical.chop(1);
+        if ((physical.startsWith(' ') || physical.startsWith('\t')) && !lines.isEmpty())
+            lines.last() += physical.mid(1);
+        else if (!physical.isEmpty())
+            lines.append(physical);
     }
     return lines;
 }

@@ -94,9 +94,8 @@ QByteArray escaped(const QString &text)
     return out;
 }
 
-// A content line folded at 75 octets, never inside a UTF-8 sequence, each physical line ending in
-// `eol`.
-QByteArray folded(const QByteArray &line, const QByteArray &eol = "\r\n")
+// A content line folded at 75 octets, never inside a UTF-8 sequence, ending in CRLF.
+QByteArray folded(const QByteArray &line)
 {
     QByteArray out;
     qsizetype start = 0;
@@ -105,41 +104,35 @@ QByteArray folded(const QByteArray &line, const QByteArray &eol = "\r\n")
         qsizetype cut = start + width;
         while (cut > start && (uchar(line[cut]) & 0xC0) == 0x80)
             --cut;
-        out += line.mid(start, cut - start) + eol + ' ';
+        out += line.mid(start, cut - start) + "\r\n ";
         start = cut;
         width = 74;
     }
-    return out + line.mid(start) + eol;
+    return out + line.mid(start) + "\r\n";
 }
 
 // A logical line of the text: its name and the physical lines it was written as.
 struct Line {
     QByteArray name;
     QByteArray unfolded;
-    QByteArray bytes; // as written, line ends included
+    QByteArray bytes; // as written, each physical line ending in CRLF
 };
 
 std::vector<Line> lines_of(const QByteArray &ics)
 {
     std::vector<Line> lines;
-    qsizetype start = 0;
-    while (start < ics.size()) {
-        const qsizetype newline = ics.indexOf('\n', start);
-        const qsizetype next = newline < 0 ? ics.size() : newline + 1;
-        const QByteArray written = ics.mid(start, next - start);
-        start = next;
-        QByteArray physical = written;
-        while (physical.endsWith('\n') || physical.endsWith('\r'))
+    for (QByteArray physical : ics.split('\n')) {
+        if (physical.endsWith('\r'))
             physical.chop(1);
         if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
-            lines.back().bytes += written;
+            lines.back().bytes += physical + "\r\n";
             lines.back().unfolded += physical.mid(1);
             continue;
         }
         if (physical.isEmpty())
             continue;
         Line &line = lines.emplace_back();
-        line.bytes = written;
+        line.bytes = physical + "\r\n";
         qsizetype end = 0;
         while (end < physical.size() && physical[end] != ';' && physical[end] != ':')
             ++end;
@@ -165,13 +158,6 @@ qsizetype value_start(const QByteArray &line)
 QByteArray value_of(const QByteArray &line)
 {
     return line.mid(value_start(line));
-}
-
-// New lines end as the text's first line does: other apps' bare line feeds stay bare.
-QByteArray line_end_of(const QByteArray &ics)
-{
-    const qsizetype newline = ics.indexOf('\n');
-    return newline > 0 && ics[newline - 1] != '\r' ? "\n" : "\r\n";
 }
 
 bool is_begin(const Line &line, const char *component = nullptr)
@@ -439,14 +425,13 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
     set.emplace_back("LAST-MODIFIED", "LAST-MODIFIED:" + utc_stamp(now));
     set.emplace_back("DTSTAMP", "DTSTAMP:" + utc_stamp(now));
 
-    const QByteArray eol = line_end_of(ics);
     std::vector<bool> written(set.size(), false);
     QByteArray out;
     for (std::size_t at = 0; at < lines.size(); ++at) {
         if (at == own_end)
             for (std::size_t k = 0; k < set.size(); ++k)
                 if (!written[k] && !set[k].second.isEmpty()) {
-                    out += folded(set[k].second, eol);
+                    out += folded(set[k].second);
                     written[k] = true;
                 }
         const bool own = at > block.begin && at < own_end;
@@ -456,7 +441,7 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
                 if (lines[at].name != set[k].first)
                     continue;
                 if (!written[k] && !set[k].second.isEmpty())
-                    out += folded(set[k].second, eol);
+                    out += folded(set[k].second);
                 written[k] = true;
                 replaced = true;
                 break;
