@@ -158,21 +158,18 @@ public:
     // What the other device prints for a command on the task list at `path`.
     QString other(const QString &path, const QStringList &arguments) const
     {
-        const QString credentials =
-            has_login() ? QStringLiteral("test:secret@127.0.0.1") : QStringLiteral("127.0.0.1");
-        QProcess device;
-        device.start(QStringLiteral("/usr/bin/python3"),
-                     QStringList{QStringLiteral(CALDAV_TOOLS "/other_device.py"),
-                                 QStringLiteral("%1://%2:%3%4")
-                                     .arg(tls ? QStringLiteral("https") : QStringLiteral("http"),
-                                          credentials)
-                                     .arg(server_port)
-                                     .arg(path)} +
-                         arguments);
-        device.waitForFinished(30000);
-        if (device.exitCode() != 0)
-            qWarning("other device failed: %s", device.readAllStandardError().constData());
-        return QString::fromUtf8(device.readAllStandardOutput()).trimmed();
+        return QString::fromUtf8(output_of(path, arguments)).trimmed();
+    }
+
+    // Each item's text on the server by UID, byte for byte.
+    QHash<QString, QByteArray> texts_by_uid(const QString &path) const
+    {
+        QHash<QString, QByteArray> texts;
+        const QJsonObject found =
+            QJsonDocument::fromJson(output_of(path, {QStringLiteral("texts")})).object();
+        for (auto it = found.begin(); it != found.end(); ++it)
+            texts.insert(it.key(), QByteArray::fromBase64(it.value().toString().toLatin1()));
+        return texts;
     }
 
     QJsonArray items(const QString &path) const
@@ -214,6 +211,25 @@ public:
     }
 
 private:
+    QByteArray output_of(const QString &path, const QStringList &arguments) const
+    {
+        const QString credentials =
+            has_login() ? QStringLiteral("test:secret@127.0.0.1") : QStringLiteral("127.0.0.1");
+        QProcess device;
+        device.start(QStringLiteral("/usr/bin/python3"),
+                     QStringList{QStringLiteral(CALDAV_TOOLS "/other_device.py"),
+                                 QStringLiteral("%1://%2:%3%4")
+                                     .arg(tls ? QStringLiteral("https") : QStringLiteral("http"),
+                                          credentials)
+                                     .arg(server_port)
+                                     .arg(path)} +
+                         arguments);
+        device.waitForFinished(30000);
+        if (device.exitCode() != 0)
+            qWarning("other device failed: %s", device.readAllStandardError().constData());
+        return device.readAllStandardOutput();
+    }
+
     static quint16 free_port()
     {
         QTcpServer probe;

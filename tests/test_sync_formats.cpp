@@ -15,11 +15,24 @@ QByteArray fixture(const char *name)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray todo(const QByteArray &lines)
+QByteArray todo(const QByteArray &lines, const QByteArray &zones = {})
 {
-    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\nBEGIN:VTODO\r\nUID:u1\r\n"
-           "DTSTAMP:20260101T000000Z\r\n" +
-           lines + "END:VTODO\r\nEND:VCALENDAR\r\n";
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//t//t//EN\r\n" + zones +
+           "BEGIN:VTODO\r\nUID:u1\r\nDTSTAMP:20260101T000000Z\r\n" + lines +
+           "END:VTODO\r\nEND:VCALENDAR\r\n";
+}
+
+// Central European time under a name of the calendar's own, which no system knows.
+const QByteArray own_zone = "BEGIN:VTIMEZONE\r\nTZID:Office time\r\nBEGIN:DAYLIGHT\r\n"
+                            "TZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\nDTSTART:19700329T020000\r\n"
+                            "RRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\n"
+                            "BEGIN:STANDARD\r\nTZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\n"
+                            "DTSTART:19701025T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
+                            "END:STANDARD\r\nEND:VTIMEZONE\r\n";
+
+QDateTime utc(int year, int month, int day, int hour)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, 0), Qt::UTC);
 }
 
 // The unfolded lines of a text that are not ours to change.
@@ -218,6 +231,91 @@ private Q_SLOTS:
         QVERIFY(vtodo::edited(ics, {u"Milk"_s, false, 0}, {u"Oat milk"_s, true, 0},
                               QDateTime::currentDateTimeUtc())
                     .isEmpty());
+    }
+
+    // Ticking a recurring task moves it to its next occurrence and leaves it open; only its last
+    // occurrence completes it. `moved` holds the lines the tick writes, and `next` is invalid
+    // where it completes.
+    void recurring_tick_data()
+    {
+        QTest::addColumn<QByteArray>("ics");
+        QTest::addColumn<QByteArrayList>("moved");
+        QTest::addColumn<QDateTime>("next");
+        QTest::addColumn<bool>("all_day");
+
+        QTest::newRow("daily")
+            << todo("DTSTART:20261216T080000Z\r\nDUE:20261216T093000Z\r\nRRULE:FREQ=DAILY\r\n")
+            << QByteArrayList{"DTSTART:20261217T080000Z", "DUE:20261217T093000Z",
+                              "RRULE:FREQ=DAILY"}
+            << utc(2026, 12, 17, 8) << false;
+        QTest::newRow("weekly, Friday to Tuesday")
+            << todo("DTSTART:20261218T180000Z\r\nRRULE:FREQ=WEEKLY;BYDAY=TU,FR\r\n")
+            << QByteArrayList{"DTSTART:20261222T180000Z"} << utc(2026, 12, 22, 18) << false;
+        QTest::newRow("monthly skips a month without the day")
+            << todo("DTSTART:20270131T100000Z\r\nRRULE:FREQ=MONTHLY\r\n")
+            << QByteArrayList{"DTSTART:20270331T100000Z"} << utc(2027, 3, 31, 10) << false;
+        QTest::newRow("count counts one less")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY;COUNT=3;INTERVAL=2\r\n")
+            << QByteArrayList{"DTSTART:20261218T080000Z", "RRULE:FREQ=DAILY;COUNT=2;INTERVAL=2"}
+            << utc(2026, 12, 18, 8) << false;
+        QTest::newRow("count at its last")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY;COUNT=1\r\n")
+            << QByteArrayList{"DTSTART:20261216T080000Z", "STATUS:COMPLETED"} << QDateTime()
+            << false;
+        QTest::newRow("until passed")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY;UNTIL=20261216T235959Z\r\n")
+            << QByteArrayList{"DTSTART:20261216T080000Z", "STATUS:COMPLETED"} << QDateTime()
+            << false;
+        QTest::newRow("excluded date skipped")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY\r\n"
+                    "EXDATE:20261217T080000Z,20261218T080000Z\r\n")
+            << QByteArrayList{"DTSTART:20261219T080000Z"} << utc(2026, 12, 19, 8) << false;
+        QTest::newRow("due only") << todo("DUE:20261216T170000Z\r\nRRULE:FREQ=WEEKLY\r\n")
+                                  << QByteArrayList{"DUE:20261223T170000Z"} << utc(2026, 12, 23, 17)
+                                  << false;
+        QTest::newRow("all-day dates")
+            << todo("DTSTART;VALUE=DATE:20261216\r\nDUE;VALUE=DATE:20261217\r\n"
+                    "RRULE:FREQ=WEEKLY;INTERVAL=2\r\n")
+            << QByteArrayList{"DTSTART;VALUE=DATE:20261230", "DUE;VALUE=DATE:20261231"}
+            << QDateTime(QDate(2026, 12, 30), QTime(0, 0)) << true;
+        // The wall clock stays at nine across the change to summer time.
+        QTest::newRow("calendar's own zone")
+            << todo("DTSTART;TZID=\"Office time\":20270326T090000\r\n"
+                    "DUE;TZID=\"Office time\":20270326T120000\r\nRRULE:FREQ=WEEKLY\r\n",
+                    own_zone)
+            << QByteArrayList{"DTSTART;TZID=\"Office time\":20270402T090000",
+                              "DUE;TZID=\"Office time\":20270402T120000"}
+            << utc(2027, 4, 2, 7) << false;
+        QTest::newRow("system's zone")
+            << todo("DTSTART;TZID=America/New_York:20270305T090000\r\nRRULE:FREQ=WEEKLY\r\n")
+            << QByteArrayList{"DTSTART;TZID=America/New_York:20270312T090000"}
+            << utc(2027, 3, 12, 14) << false;
+    }
+
+    void recurring_tick()
+    {
+        QFETCH(QByteArray, ics);
+        QFETCH(QByteArrayList, moved);
+        QFETCH(QDateTime, next);
+        QFETCH(bool, all_day);
+        const std::optional<vtodo::Todo> before = vtodo::read(ics);
+        QVERIFY(before && !before->fields.done);
+        QVERIFY(!before->plain);
+
+        const std::optional<vtodo::Occurrence> occurrence = vtodo::next_occurrence(ics);
+        QCOMPARE(occurrence.has_value(), next.isValid());
+        if (occurrence) {
+            QCOMPARE(occurrence->when, next);
+            QCOMPARE(occurrence->all_day, all_day);
+        }
+
+        const vtodo::Fields ticked{before->fields.text, true, before->fields.order};
+        const QByteArray edited = vtodo::edited(
+            ics, before->fields, ticked, QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+        for (const QByteArray &line : moved)
+            QVERIFY2(edited.contains("\r\n" + line + "\r\n"), edited.constData());
+        QCOMPARE(vtodo::read(edited)->fields.done, !next.isValid());
+        QCOMPARE(edited.contains("COMPLETED"), !next.isValid());
     }
 
     void tick_and_untick()

@@ -2,6 +2,7 @@
 #include "model/checklist.h"
 #include "support.h"
 #include "sync/list_sync.h"
+#include "vtodo_lines.h"
 
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -116,6 +117,59 @@ private Q_SLOTS:
         QVERIFY(server->texts(list_path).contains(u"Bread ✓"_s));
         QVERIFY(server->other(list_path, {u"get"_s, bread})
                     .contains(u"DESCRIPTION:kept by the other device"_s));
+    }
+
+    // Tasks as other apps write them, put on each server as a phone would, then ticked, unticked
+    // and renamed in the list: each write leaves every other line as that server held it.
+    void other_apps_tasks_survive_data() { each_server(); }
+
+    void other_apps_tasks_survive()
+    {
+        QFETCH(TestServer::Kind, kind);
+        std::unique_ptr<TestServer> own;
+        QString list_path = path;
+        TestServer *server = server_of(kind, own, list_path);
+        QVERIFY(server);
+        const QDir corpus(QStringLiteral(VTODO_CORPUS));
+        QStringList uids;
+        for (const QString &file : corpus.entryList({u"*.ics"_s}, QDir::Files, QDir::Name)) {
+            QFile in(corpus.filePath(file));
+            QVERIFY(in.open(QIODevice::ReadOnly));
+            const std::optional<vtodo::Todo> todo = vtodo::read(in.readAll());
+            QVERIFY(todo);
+            server->other(list_path, {u"put"_s, todo->uid, corpus.filePath(file)});
+            uids.append(todo->uid);
+        }
+        Device here(folder->path(u"checklist.json"_s));
+        QVERIFY2(here.link(*server, list_path), qPrintable(here.sync.status()));
+        QVERIFY(here.sync_once());
+
+        for (const vtodo_lines::Edit edit : vtodo_lines::edits) {
+            const QHash<QString, QByteArray> held = server->texts_by_uid(list_path);
+            for (const QString &uid : uids) {
+                const std::optional<vtodo::Todo> todo = vtodo::read(held.value(uid));
+                QVERIFY2(todo, qPrintable(uid));
+                const vtodo::Fields after = vtodo_lines::applied(edit, todo->fields);
+                const std::uint64_t id = here.id_of(todo->fields.text);
+                QVERIFY2(id != ~0ull, qPrintable(todo->fields.text));
+                here.list.set_checked(id, after.done);
+                here.list.edit(id, after.text);
+            }
+            QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+            const QHash<QString, QByteArray> now = server->texts_by_uid(list_path);
+            for (const QString &uid : uids) {
+                const vtodo::Fields was = vtodo::read(held[uid])->fields;
+                const vtodo::Fields after = vtodo_lines::applied(edit, was);
+                const bool moves =
+                    after.done && !was.done && vtodo::next_occurrence(held[uid]).has_value();
+                const std::optional<vtodo::Todo> read = vtodo::read(now.value(uid));
+                QVERIFY2(read, qPrintable(uid));
+                QCOMPARE(read->fields.text, after.text);
+                QCOMPARE(read->fields.done, after.done && !moves);
+                QCOMPARE(vtodo_lines::kept(now[uid], edit, moves),
+                         vtodo_lines::kept(held[uid], edit, moves));
+            }
+        }
     }
 
     // Changes of both sides since the last sync, to the same items and to others.

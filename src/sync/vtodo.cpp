@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
+#include <utility>
 #include <vector>
 
 using namespace Qt::StringLiterals;
@@ -112,7 +114,7 @@ QByteArray folded(const QByteArray &line)
 // A logical line of the text: its name and the physical lines it was written as.
 struct Line {
     QByteArray name;
-    QByteArray value; // unfolded, for BEGIN and END
+    QByteArray unfolded;
     QByteArray bytes; // as written, each physical line ending in CRLF
 };
 
@@ -124,7 +126,7 @@ std::vector<Line> lines_of(const QByteArray &ics)
             physical.chop(1);
         if (!lines.empty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
             lines.back().bytes += physical + "\r\n";
-            lines.back().value += physical.mid(1);
+            lines.back().unfolded += physical.mid(1);
             continue;
         }
         if (physical.isEmpty())
@@ -135,15 +137,34 @@ std::vector<Line> lines_of(const QByteArray &ics)
         while (end < physical.size() && physical[end] != ';' && physical[end] != ':')
             ++end;
         line.name = physical.left(end).toUpper();
-        line.value = physical.mid(physical.indexOf(':') + 1);
+        line.unfolded = physical;
     }
     return lines;
+}
+
+// Where a property's value starts: after the first colon outside a quoted parameter.
+qsizetype value_start(const QByteArray &line)
+{
+    bool quoted = false;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (line[at] == '"')
+            quoted = !quoted;
+        else if (line[at] == ':' && !quoted)
+            return at + 1;
+    }
+    return line.size();
+}
+
+QByteArray value_of(const QByteArray &line)
+{
+    return line.mid(value_start(line));
 }
 
 bool is_begin(const Line &line, const char *component = nullptr)
 {
     return line.name == "BEGIN" &&
-           (!component || line.value.trimmed().compare(component, Qt::CaseInsensitive) == 0);
+           (!component ||
+            value_of(line.unfolded).trimmed().compare(component, Qt::CaseInsensitive) == 0);
 }
 
 bool is_end(const Line &line)
@@ -182,6 +203,153 @@ Block master_block(const std::vector<Line> &lines)
         at = std::max(at, block.end);
     }
     return {};
+}
+
+struct IteratorDeleter {
+    void operator()(icalrecur_iterator *iterator) const { icalrecur_iterator_free(iterator); }
+};
+
+// A time of a property with the zone its TZID names: the calendar's own VTIMEZONE, else the
+// system's zone of that name; floating without either.
+icaltimetype zoned(icalcomponent *todo, icalproperty *property, icaltimetype time)
+{
+    icalparameter *tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
+    if (!tzid || time.is_date)
+        return time;
+    const char *name = icalparameter_get_tzid(tzid);
+    icalcomponent *calendar = icalcomponent_get_parent(todo);
+    icaltimezone *zone = calendar ? icalcomponent_get_timezone(calendar, name) : nullptr;
+    if (!zone)
+        zone = icaltimezone_get_builtin_timezone(name);
+    return zone ? icaltime_set_timezone(&time, zone) : time;
+}
+
+bool excluded(icalcomponent *todo, const icaltimetype &time)
+{
+    for (icalproperty *p = icalcomponent_get_first_property(todo, ICAL_EXDATE_PROPERTY); p;
+         p = icalcomponent_get_next_property(todo, ICAL_EXDATE_PROPERTY)) {
+        const icaltimetype exdate = zoned(todo, p, icalproperty_get_exdate(p));
+        if (exdate.is_date || time.is_date ? icaltime_compare_date_only(exdate, time) == 0
+                                           : icaltime_compare(exdate, time) == 0)
+            return true;
+    }
+    return false;
+}
+
+Occurrence occurrence_of(const icaltimetype &time)
+{
+    const QDate date(time.year, time.month, time.day);
+    if (time.is_date)
+        return {QDateTime(date, QTime(0, 0)), true};
+    if (time.zone)
+        return {QDateTime::fromSecsSinceEpoch(icaltime_as_timet_with_zone(time, time.zone)), false};
+    return {QDateTime(date, QTime(time.hour, time.minute, time.second)), false};
+}
+
+// A recurring task moved on to its next occurrence: its new times, as wall clock times in the
+// zones they were written in, and what is left of a COUNT.
+struct Advance {
+    Occurrence next;
+    std::optional<icaltimetype> start;
+    std::optional<icaltimetype> due;
+    int count = 0;
+};
+
+std::optional<Advance> advance(const QByteArray &ics)
+{
+    if (ics.size() > largest)
+        return std::nullopt;
+    icalerror_set_errors_are_fatal(0);
+    const std::unique_ptr<icalcomponent, ComponentDeleter> root(
+        icalparser_parse_string(ics.constData()));
+    icalcomponent *todo = root ? master_todo(root.get()) : nullptr;
+    icalproperty *rule =
+        todo ? icalcomponent_get_first_property(todo, ICAL_RRULE_PROPERTY) : nullptr;
+    if (!rule)
+        return std::nullopt;
+    icalproperty *start_property = icalcomponent_get_first_property(todo, ICAL_DTSTART_PROPERTY);
+    icalproperty *due_property = icalcomponent_get_first_property(todo, ICAL_DUE_PROPERTY);
+    icalproperty *from = start_property ? start_property : due_property;
+    if (!from)
+        return std::nullopt;
+    const icaltimetype start = zoned(
+        todo, from, start_property ? icalproperty_get_dtstart(from) : icalproperty_get_due(from));
+    const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
+    if (icaltime_is_null_time(start) || recurrence.freq == ICAL_NO_RECURRENCE)
+        return std::nullopt;
+    const std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator(
+        icalrecur_iterator_new(recurrence, start));
+    if (!iterator)
+        return std::nullopt;
+
+    // Bounded: a rule whose occurrences are all excluded ends the series.
+    for (int step = 0; step < 1000; ++step) {
+        icaltimetype next = icalrecur_iterator_next(iterator.get());
+        if (icaltime_is_null_time(next))
+            return std::nullopt;
+        next.zone = start.zone;
+        if (icaltime_compare(next, start) <= 0 || excluded(todo, next))
+            continue;
+        Advance advanced{occurrence_of(next), next, std::nullopt,
+                         recurrence.count > 0 ? recurrence.count - 1 : 0};
+        if (start_property && due_property) {
+            // The due time keeps its distance from the start on the wall clock.
+            const icaltimetype due = icalproperty_get_due(due_property);
+            const time_t shift = icaltime_as_timet(due) - icaltime_as_timet(start);
+            advanced.due = icaltime_from_timet_with_zone(icaltime_as_timet(next) + shift,
+                                                         due.is_date, nullptr);
+        } else if (!start_property) {
+            advanced.due = std::exchange(advanced.start, std::nullopt);
+        }
+        return advanced;
+    }
+    return std::nullopt;
+}
+
+// A time in the shape of the value it replaces: a date, a UTC time or a wall clock time.
+QByteArray written_like(const QByteArray &was, const icaltimetype &time)
+{
+    const QByteArray date =
+        QDate(time.year, time.month, time.day).toString(u"yyyyMMdd"_s).toLatin1();
+    const QByteArray trimmed = was.trimmed();
+    if (trimmed.size() == 8)
+        return date;
+    return date + 'T' +
+           QTime(time.hour, time.minute, time.second).toString(u"HHmmss"_s).toLatin1() +
+           (trimmed.toUpper().endsWith('Z') ? "Z" : "");
+}
+
+// The RRULE's value with its COUNT set to `count`, every other part as it was.
+QByteArray with_count(const QByteArray &rule, int count)
+{
+    QByteArrayList parts = rule.split(';');
+    for (QByteArray &part : parts)
+        if (part.toUpper().startsWith("COUNT="))
+            part = part.left(6) + QByteArray::number(count);
+    return parts.join(';');
+}
+
+using Writes = std::vector<std::pair<QByteArray, QByteArray>>;
+
+// The lines of the master's own properties that move a recurring task to its next occurrence,
+// each with its parameters as written.
+Writes moved(std::span<const Line> own, const Advance &advanced)
+{
+    Writes set;
+    for (const Line &line : own) {
+        if (std::ranges::any_of(set, [&](const auto &write) { return write.first == line.name; }))
+            continue;
+        const qsizetype at = value_start(line.unfolded);
+        const QByteArray head = line.unfolded.left(at);
+        const QByteArray value = line.unfolded.mid(at);
+        if (line.name == "DTSTART" && advanced.start)
+            set.emplace_back(line.name, head + written_like(value, *advanced.start));
+        else if (line.name == "DUE" && advanced.due)
+            set.emplace_back(line.name, head + written_like(value, *advanced.due));
+        else if (line.name == "RRULE" && advanced.count > 0)
+            set.emplace_back(line.name, head + with_count(value, advanced.count));
+    }
+    return set;
 }
 
 } // namespace
@@ -228,12 +396,25 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
     const Block block = master_block(lines);
     if (!block.found)
         return {};
+    std::size_t own_end = block.end; // where the VTODO's own properties end: first nested BEGIN
+    for (std::size_t at = block.begin + 1; at < block.end; ++at)
+        if (is_begin(lines[at])) {
+            own_end = at;
+            break;
+        }
 
     // What to write, by property name; an empty value takes the property out.
-    std::vector<std::pair<QByteArray, QByteArray>> set;
+    Writes set;
     if (after.text != before.text)
         set.emplace_back("SUMMARY", "SUMMARY:" + escaped(after.text));
-    if (after.done != before.done) {
+    // A recurring task ticked at any but its last occurrence moves on and stays open.
+    const std::optional<Advance> advanced =
+        after.done && !before.done ? advance(ics) : std::nullopt;
+    if (advanced) {
+        const Writes moves =
+            moved(std::span(lines).subspan(block.begin + 1, own_end - block.begin - 1), *advanced);
+        set.insert(set.end(), moves.begin(), moves.end());
+    } else if (after.done != before.done) {
         set.emplace_back("STATUS", after.done ? "STATUS:COMPLETED" : "STATUS:NEEDS-ACTION");
         set.emplace_back("COMPLETED", after.done ? "COMPLETED:" + utc_stamp(now) : QByteArray());
         set.emplace_back("PERCENT-COMPLETE", after.done ? "PERCENT-COMPLETE:100" : QByteArray());
@@ -246,12 +427,6 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
 
     std::vector<bool> written(set.size(), false);
     QByteArray out;
-    std::size_t own_end = block.end; // where the VTODO's own properties end: first nested BEGIN
-    for (std::size_t at = block.begin + 1; at < block.end; ++at)
-        if (is_begin(lines[at])) {
-            own_end = at;
-            break;
-        }
     for (std::size_t at = 0; at < lines.size(); ++at) {
         if (at == own_end)
             for (std::size_t k = 0; k < set.size(); ++k)
@@ -280,9 +455,16 @@ QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &aft
     const std::optional<Todo> was = read(ics);
     return check && was && check->uid == was->uid &&
                    check->fields.text == QString(after.text).remove(u'\r') &&
-                   check->fields.done == after.done && check->fields.order == after.order
+                   check->fields.done == (after.done && !advanced) &&
+                   check->fields.order == after.order
                ? out
                : QByteArray();
+}
+
+std::optional<Occurrence> next_occurrence(const QByteArray &ics)
+{
+    const std::optional<Advance> advanced = advance(ics);
+    return advanced ? std::optional(advanced->next) : std::nullopt;
 }
 
 QByteArray created(const QString &uid, const Fields &fields, const QDateTime &now)

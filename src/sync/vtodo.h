@@ -37,9 +37,24 @@ struct Todo {
 // The first VTODO of an iCalendar object that is not an override of a recurrence, or nothing.
 std::optional<Todo> read(const QByteArray &ics);
 
+// When a recurring task comes back once the occurrence it stands at is done.
+struct Occurrence {
+    QDateTime when; // DTSTART, or DUE where it has none; midnight, local time, for a date
+    bool all_day = false;
+
+    bool operator==(const Occurrence &) const = default;
+};
+
+// The occurrence after the one a recurring task stands at: its RRULE, less its EXDATEs, from
+// DTSTART (or DUE where it has none). Nothing when it does not recur or stands at its last.
+std::optional<Occurrence> next_occurrence(const QByteArray &ics);
+
 // The server's text with only the fields that differ between `before` and `after` rewritten, and
-// the modification time; the same text when nothing differs. Empty when the text can't be edited
-// so that it reads back with `after` (no master VTODO in it, or one that reads otherwise).
+// the modification time; the same text when nothing differs. Ticking a recurring task that has a
+// next occurrence does not complete the series: DTSTART and DUE move to that occurrence (a COUNT
+// in the RRULE counts one less), and it stays open, so the text reads back unticked. Empty when
+// the text can't be edited so that it reads back as meant (no master VTODO in it, or one that
+// reads otherwise).
 QByteArray edited(const QByteArray &ics, const Fields &before, const Fields &after,
                   const QDateTime &now);
 

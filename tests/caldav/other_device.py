@@ -5,7 +5,9 @@
   other_device.py URL add TEXT [done] [ORDER] [UID] [FILE]   FILE: the item's file name
   other_device.py URL set UID FIELD=VALUE...   text=, done=0|1, order=
   other_device.py URL delete UID
-  other_device.py URL get UID                   the item's iCalendar text
+  other_device.py URL get UID                   the item's iCalendar text, byte for byte
+  other_device.py URL put UID FILE              a new item of FILE's bytes, as they are
+  other_device.py URL texts                     every item's text by UID, as base64 in JSON
   other_device.py URL make NAME                 a new task list at URL
   other_device.py URL remake NAME               the task list deleted and made anew, empty
   other_device.py URL drop                      the task list deleted
@@ -142,7 +144,19 @@ def main():
     elif command == "get":
         item = find(url, args[0])
         _, ics, _ = request(urllib.parse.urljoin(url, item["href"]), "GET")
-        sys.stdout.write(ics.decode())
+        sys.stdout.buffer.write(ics)
+    elif command == "texts":
+        texts = {}
+        for item in items(url):
+            _, ics, _ = request(urllib.parse.urljoin(url, item["href"]), "GET")
+            texts[item["uid"]] = base64.b64encode(ics).decode()
+        print(json.dumps(texts))
+    elif command == "put":
+        with open(args[1], "rb") as file:
+            body = file.read()
+        status, answer, _ = request(url + urllib.parse.quote(args[0]) + ".ics", "PUT", body,
+                                    {"If-None-Match": "*", "Content-Type": "text/calendar; charset=utf-8"})
+        assert status in (201, 204), (status, answer)
     elif command == "drop":
         status, _, _ = request(url, "DELETE")
         assert status in (200, 204), status
