@@ -132,13 +132,13 @@ public:
         QString path;
     };
 
-    // A new, empty task list on the server of `kind`, whose faults are off, log read and
-    // password the usual one.
-    List new_list(TestServer::Kind kind)
+    // A new, empty task list on the server of `kind` (`tls`: see TestServer), whose faults are
+    // off, log read and password the usual one.
+    List new_list(TestServer::Kind kind, bool tls = false)
     {
-        std::unique_ptr<TestServer> &server = started[kind];
+        std::unique_ptr<TestServer> &server = started[{kind, tls}];
         if (!server)
-            server = std::make_unique<TestServer>(kind);
+            server = std::make_unique<TestServer>(kind, tls);
         if (!server->started())
             return {};
         server->set_faults({});
@@ -156,6 +156,6 @@ public:
     }
 
 private:
-    std::map<TestServer::Kind, std::unique_ptr<TestServer>> started;
+    std::map<std::pair<TestServer::Kind, bool>, std::unique_ptr<TestServer>> started;
     int lists = 0;
 };

@@ -218,26 +218,50 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), QStringList{u"Milk"_s});
     }
 
-    // A certificate that can't be verified stops the sync until the user trusts that very one.
+    // A certificate that can't be verified stops the sync until the user trusts that very one,
+    // the server's own, for the host it was accepted for. "OWN" stands for the server's.
+    void certificate_problems_are_not_ignored_data()
+    {
+        QTest::addColumn<QByteArray>("pin");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("synced");
+        QTest::newRow("none trusted") << QByteArray() << u"127.0.0.1"_s << false;
+        QTest::newRow("its own, for this host") << "OWN@127.0.0.1"_ba << u"127.0.0.1"_s << true;
+        QTest::newRow("its own, kept without a host as older links are")
+            << "OWN"_ba << u"127.0.0.1"_s << true;
+        QTest::newRow("another certificate")
+            << QByteArray(64, 'a') + "@127.0.0.1" << u"127.0.0.1"_s << false;
+        QTest::newRow("its own, accepted for another name")
+            << "OWN@127.0.0.1"_ba << u"localhost"_s << false;
+        QTest::newRow("its own, accepted for this name")
+            << "OWN@localhost"_ba << u"localhost"_s << true;
+    }
+
     void certificate_problems_are_not_ignored()
     {
-        TestServer secure(TestServer::Kind::radicale, true);
-        QVERIFY(secure.started());
-        const QString list_path = secure.make_list(u"secure"_s);
+        QFETCH(QByteArray, pin);
+        QFETCH(QString, host);
+        QFETCH(bool, synced);
+        const auto [secure, list_path] = servers.new_list(TestServer::Kind::radicale, true);
+        QVERIFY(secure);
+        QUrl url(secure->url(list_path));
+        url.setHost(host);
         SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(!here.link(secure, list_path));
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.link_to({url.toString(), secure->user(), u"Secure"_s,
+                           pin.replace("OWN", secure->certificate()), false},
+                          secure->password());
+        QVERIFY(done.wait(30000));
+        QCOMPARE(done.first().first().toBool(), synced);
+        if (synced) {
+            QCOMPARE(secure->texts(list_path), QStringList{u"Milk"_s});
+            return;
+        }
         QCOMPARE(
             here.sync.status(),
             u"The server's certificate could not be verified: Sync with Server… to check it"_s);
-        QCOMPARE(secure.items(list_path).size(), 0);
-
-        QSignalSpy done(&here.sync, &ListSync::finished);
-        here.sync.link_to(
-            {secure.url(list_path), secure.user(), u"Secure"_s, secure.certificate(), false},
-            secure.password());
-        QVERIFY(done.wait(30000) && done.first().first().toBool());
-        QCOMPARE(secure.texts(list_path), QStringList{u"Milk"_s});
+        QCOMPARE(secure->items(list_path).size(), 0);
     }
 
     // Delete All takes from the server only what the user saw.

@@ -375,6 +375,49 @@ private Q_SLOTS:
         QCOMPARE(found_on->texts(list_path), QStringList{u"Milk"_s});
     }
 
+    // A certificate trusted in the window holds for the host it was accepted for: the same server
+    // under another name asks again.
+    void trusted_certificate_stays_with_its_host()
+    {
+        const auto [secure, list_path] = servers.new_list(TestServer::Kind::radicale, true);
+        QVERIFY(secure);
+        const QString name = list_path.section(u'/', -2, -2);
+        const WorkingFolder folder;
+        const RunningApp app;
+        bool answered = false;
+        answer_next_modal<SyncDialog>([&, secure = secure](SyncDialog *dialog) {
+            auto *address = dialog->findChild<QLineEdit *>(u"server"_s);
+            auto *find = dialog->findChild<QPushButton *>(u"find_lists"_s);
+            auto *label = dialog->findChild<QLabel *>(u"sync_message"_s);
+            auto *trust = dialog->findChild<QCheckBox *>(u"trust_certificate"_s);
+            auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+            const auto find_on = [&](const QString &host) {
+                QUrl url(secure->url());
+                url.setHost(host);
+                address->setText(url.toString());
+                find->click();
+                QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), 20000);
+            };
+            dialog->findChild<QLineEdit *>(u"user"_s)->setText(secure->user());
+            dialog->findChild<QLineEdit *>(u"password"_s)->setText(secure->password());
+            for (const QString &host : {u"127.0.0.1"_s, u"localhost"_s}) {
+                find_on(host);
+                QVERIFY2(label->text().contains(u"could not be verified"_s),
+                         qPrintable(host + u": "_s + label->text()));
+                QVERIFY(trust->isVisible() && !trust->isChecked());
+                QVERIFY(lists->findItems(name, Qt::MatchExactly).isEmpty());
+                trust->setChecked(true);
+                find_on(host);
+                QVERIFY2(!lists->findItems(name, Qt::MatchExactly).isEmpty(),
+                         qPrintable(host + u": "_s + label->text()));
+            }
+            answered = true;
+            dialog->reject();
+        });
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
+    }
+
     // The task list emptied on the phone: the window asks, and changes nothing until answered.
     void emptied_task_list_is_asked_about()
     {
