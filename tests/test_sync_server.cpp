@@ -1,99 +1,39 @@
-#include "caldav_servers.h"
-#include "model/checklist.h"
-#include "support.h"
-#include "sync/list_sync.h"
+#include "sync_fixture.h"
 #include "vtodo_lines.h"
 
-#include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// One computer's copy of the list and its sync, driven by hand.
-struct Device {
-    explicit Device(const QString &file)
-        : sync(list, file)
-    {
-        sync.set_automatic(false);
-    }
-
-    bool link(const TestServer &server, const QString &path, const QString &password = {})
-    {
-        QSignalSpy done(&sync, &ListSync::finished);
-        sync.link_to({server.url(path), server.user(), u"Shopping"_s, {}, false},
-                     password.isEmpty() ? server.password() : password);
-        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
-    }
-
-    bool sync_once()
-    {
-        QSignalSpy done(&sync, &ListSync::finished);
-        sync.sync_now();
-        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
-    }
-
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const ItemRecord &record : list.items())
-            texts.append(record.text + (record.checked ? u" ✓"_s : QString()));
-        return texts;
-    }
-
-    std::uint64_t id_of(const QString &text) const
-    {
-        for (const ItemRecord &record : list.items())
-            if (record.text == text)
-                return record.id;
-        return ~0ull;
-    }
-
-    Checklist list;
-    ListSync sync;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(TestServer::Kind)
 
 class TestSyncServer : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(radicale.started()); }
+    void cleanupTestCase() { TestServers::forget_sync_states(); }
 
-    // Each list's sync state is kept per machine, under the data folder the test runs with.
-    void cleanupTestCase()
-    {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    }
-
+    // Most tests run on Radicale, in a task list of their own.
     void init()
     {
         fail_on_warnings();
         folder = std::make_unique<WorkingFolder>();
-        path = radicale.make_list(u"list%1"_s.arg(++lists));
-        radicale.set_faults({});
-        radicale.requests();
+        const TestServers::List list = servers.new_list(TestServer::Kind::radicale);
+        radicale = list.server;
+        path = list.path;
+        QVERIFY(radicale);
     }
 
     // The first sync links equal texts once and brings each side what the other had; edits then
     // go both ways and keep what the other app wrote into the item.
-    void round_trip_data() { each_server(); }
+    void round_trip_data() { TestServers::rows(); }
 
     void round_trip()
     {
         QFETCH(TestServer::Kind, kind);
-        std::unique_ptr<TestServer> own;
-        QString list_path = path;
-        TestServer *server = server_of(kind, own, list_path);
+        const auto [server, list_path] = servers.new_list(kind);
         QVERIFY(server);
         server->other(list_path, {u"add"_s, u"Milk"_s, u"0"_s, u"10"_s});
         server->other(list_path, {u"add"_s, u"Bread"_s, u"0"_s, u"20"_s});
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
         here.list.add(u"Tea"_s, true);
         QSignalSpy told(&here.sync, &ListSync::told);
@@ -121,14 +61,12 @@ private Q_SLOTS:
 
     // Tasks as other apps write them, put on each server as a phone would, then ticked, unticked
     // and renamed in the list: each write leaves every other line as that server held it.
-    void other_apps_tasks_survive_data() { each_server(); }
+    void other_apps_tasks_survive_data() { TestServers::rows(); }
 
     void other_apps_tasks_survive()
     {
         QFETCH(TestServer::Kind, kind);
-        std::unique_ptr<TestServer> own;
-        QString list_path = path;
-        TestServer *server = server_of(kind, own, list_path);
+        const auto [server, list_path] = servers.new_list(kind);
         QVERIFY(server);
         const QDir corpus(QStringLiteral(VTODO_CORPUS));
         QStringList uids;
@@ -140,7 +78,7 @@ private Q_SLOTS:
             server->other(list_path, {u"put"_s, todo->uid, corpus.filePath(file)});
             uids.append(todo->uid);
         }
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         QVERIFY2(here.link(*server, list_path), qPrintable(here.sync.status()));
         QVERIFY(here.sync_once());
 
@@ -173,16 +111,14 @@ private Q_SLOTS:
     }
 
     // Changes of both sides since the last sync, to the same items and to others.
-    void both_sides_at_once_data() { each_server(); }
+    void both_sides_at_once_data() { TestServers::rows(); }
 
     void both_sides_at_once()
     {
         QFETCH(TestServer::Kind, kind);
-        std::unique_ptr<TestServer> own;
-        QString list_path = path;
-        TestServer *server = server_of(kind, own, list_path);
+        const auto [server, list_path] = servers.new_list(kind);
         QVERIFY(server);
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         for (const QString &text : {u"Milk"_s, u"Eggs"_s, u"Bread"_s, u"Jam"_s})
             here.list.add(text);
         QVERIFY(here.link(*server, list_path));
@@ -226,55 +162,55 @@ private Q_SLOTS:
     {
         QFETCH(QStringList, change);
         QFETCH(QString, result);
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
-        const QString milk = radicale.uid_of(path, u"Milk"_s);
+        QVERIFY(here.link(*radicale, path));
+        const QString milk = radicale->uid_of(path, u"Milk"_s);
         here.list.set_checked(here.id_of(u"Milk"_s), true);
-        radicale.set_faults({{u"hold_put_ms"_s, 1500}});
+        radicale->set_faults({{u"hold_put_ms"_s, 1500}});
         QTimer::singleShot(500, this, [&] {
-            radicale.other(path, QStringList{change.first(), milk} + change.mid(1));
+            radicale->other(path, QStringList{change.first(), milk} + change.mid(1));
         });
         QVERIFY(here.sync_once());
-        QVERIFY(radicale.requests().contains(u"GET "_s + path + milk + u".ics"_s));
-        QCOMPARE(radicale.texts(path), QStringList{result});
+        QVERIFY(radicale->requests().contains(u"GET "_s + path + milk + u".ics"_s));
+        QCOMPARE(radicale->texts(path), QStringList{result});
         QCOMPARE(here.texts(), QStringList{result});
     }
 
     // A server that keeps refusing a write is reported, not asked forever.
     void refused_writes_end()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*radicale, path));
         here.list.set_checked(here.id_of(u"Milk"_s), true);
-        radicale.set_faults({{u"precondition"_s, 100}});
-        radicale.requests();
+        radicale->set_faults({{u"precondition"_s, 100}});
+        radicale->requests();
         QVERIFY(!here.sync_once());
         QVERIFY(here.sync.status().startsWith(u"Sync incomplete"_s));
-        QVERIFY(radicale.requests().count(u"PUT "_s + path + radicale.uid_of(path, u"Milk"_s) +
-                                          u".ics"_s) <= 3);
-        radicale.set_faults({});
+        QVERIFY(radicale->requests().count(u"PUT "_s + path + radicale->uid_of(path, u"Milk"_s) +
+                                           u".ics"_s) <= 3);
+        radicale->set_faults({});
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.texts(path), QStringList{u"Milk ✓"_s});
+        QCOMPARE(radicale->texts(path), QStringList{u"Milk ✓"_s});
     }
 
     // An item that came from the server and had to be renumbered, where the renumbering could
     // not be written: the next sync knows it, and does not upload it as new.
     void received_item_whose_write_failed_is_not_uploaded_again()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*radicale, path));
         QVERIFY(here.sync_once());
         // Two items in one place: one of them is given a new sort order.
-        radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"5000"_s});
-        radicale.other(path, {u"add"_s, u"Tea"_s, u"0"_s, u"5000"_s});
-        radicale.set_faults({{u"precondition"_s, 100}});
+        radicale->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"5000"_s});
+        radicale->other(path, {u"add"_s, u"Tea"_s, u"0"_s, u"5000"_s});
+        radicale->set_faults({{u"precondition"_s, 100}});
         QVERIFY(!here.sync_once());
-        radicale.set_faults({});
+        radicale->set_faults({});
         QVERIFY(here.sync_once());
-        QStringList there = radicale.texts(path);
+        QStringList there = radicale->texts(path);
         there.sort();
         QCOMPARE(there, (QStringList{u"Jam"_s, u"Milk"_s, u"Tea"_s}));
         QCOMPARE(here.texts().size(), 3);
@@ -294,30 +230,30 @@ private Q_SLOTS:
     void failed_listings_remove_nothing()
     {
         QFETCH(QString, fault);
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
         here.list.add(u"Eggs"_s);
-        QVERIFY(here.link(radicale, path));
-        radicale.set_faults({{fault, 2}});
+        QVERIFY(here.link(*radicale, path));
+        radicale->set_faults({{fault, 2}});
         QVERIFY(!here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        QCOMPARE(radicale.texts(path).size(), 2);
-        radicale.set_faults({});
+        QCOMPARE(radicale->texts(path).size(), 2);
+        radicale->set_faults({});
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
     void answer_cut_short()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         for (const QString &text : {u"a"_s, u"b"_s, u"c"_s, u"d"_s})
             here.list.add(text);
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*radicale, path));
         QVERIFY(here.sync_once());
-        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"b"_s)});
-        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"c"_s), u"text=C"_s});
-        radicale.other(path, {u"add"_s, u"e"_s, u"0"_s, u"999999"_s});
-        radicale.set_faults({{u"cut_sync"_s, 1}});
+        radicale->other(path, {u"delete"_s, radicale->uid_of(path, u"b"_s)});
+        radicale->other(path, {u"set"_s, radicale->uid_of(path, u"c"_s), u"text=C"_s});
+        radicale->other(path, {u"add"_s, u"e"_s, u"0"_s, u"999999"_s});
+        radicale->set_faults({{u"cut_sync"_s, 1}});
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"a"_s, u"C"_s, u"d"_s, u"e"_s}));
     }
@@ -325,50 +261,74 @@ private Q_SLOTS:
     // The server is untrusted: an endless answer is cut off and nothing is taken from it.
     void endless_answer_is_cut_off()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
-        radicale.set_faults({{u"flood"_s, 1}});
+        QVERIFY(here.link(*radicale, path));
+        radicale->set_faults({{u"flood"_s, 1}});
         QVERIFY(!here.sync_once());
         QCOMPARE(here.sync.status(), u"Sync incomplete: The server's answer was too large."_s);
         QCOMPARE(here.texts(), QStringList{u"Milk"_s});
     }
 
-    // A certificate that can't be verified stops the sync until the user trusts that very one.
+    // A certificate that can't be verified stops the sync until the user trusts that very one,
+    // the server's own, for the host it was accepted for. "OWN" stands for the server's.
+    void certificate_problems_are_not_ignored_data()
+    {
+        QTest::addColumn<QByteArray>("pin");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<bool>("synced");
+        QTest::newRow("none trusted") << QByteArray() << u"127.0.0.1"_s << false;
+        QTest::newRow("its own, for this host") << "OWN@127.0.0.1"_ba << u"127.0.0.1"_s << true;
+        QTest::newRow("its own, kept without a host as older links are")
+            << "OWN"_ba << u"127.0.0.1"_s << true;
+        QTest::newRow("another certificate")
+            << QByteArray(64, 'a') + "@127.0.0.1" << u"127.0.0.1"_s << false;
+        QTest::newRow("its own, accepted for another name")
+            << "OWN@127.0.0.1"_ba << u"localhost"_s << false;
+        QTest::newRow("its own, accepted for this name")
+            << "OWN@localhost"_ba << u"localhost"_s << true;
+    }
+
     void certificate_problems_are_not_ignored()
     {
-        TestServer secure(TestServer::Kind::radicale, true);
-        QVERIFY(secure.started());
-        const QString list_path = secure.make_list(u"secure"_s);
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(QByteArray, pin);
+        QFETCH(QString, host);
+        QFETCH(bool, synced);
+        const auto [secure, list_path] = servers.new_list(TestServer::Kind::radicale, true);
+        QVERIFY(secure);
+        QUrl url(secure->url(list_path));
+        url.setHost(host);
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(!here.link(secure, list_path));
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.link_to({url.toString(), secure->user(), u"Secure"_s,
+                           pin.replace("OWN", secure->certificate()), false},
+                          secure->password());
+        QVERIFY(done.wait(30000));
+        QCOMPARE(done.first().first().toBool(), synced);
+        if (synced) {
+            QCOMPARE(secure->texts(list_path), QStringList{u"Milk"_s});
+            return;
+        }
         QCOMPARE(
             here.sync.status(),
             u"The server's certificate could not be verified: Sync with Server… to check it"_s);
-        QCOMPARE(secure.items(list_path).size(), 0);
-
-        QSignalSpy done(&here.sync, &ListSync::finished);
-        here.sync.link_to(
-            {secure.url(list_path), secure.user(), u"Secure"_s, secure.certificate(), false},
-            secure.password());
-        QVERIFY(done.wait(30000) && done.first().first().toBool());
-        QCOMPARE(secure.texts(list_path), QStringList{u"Milk"_s});
+        QCOMPARE(secure->items(list_path).size(), 0);
     }
 
     // Delete All takes from the server only what the user saw.
     void delete_all_deletes_what_was_seen()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
         here.list.add(u"Eggs"_s);
-        QVERIFY(here.link(radicale, path));
-        radicale.other(path, {u"add"_s, u"Added on the phone"_s});
+        QVERIFY(here.link(*radicale, path));
+        radicale->other(path, {u"add"_s, u"Added on the phone"_s});
         here.list.remove(here.list.ids());
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.texts(path), QStringList{u"Added on the phone"_s});
+        QCOMPARE(radicale->texts(path), QStringList{u"Added on the phone"_s});
         QCOMPARE(here.texts(), QStringList{u"Added on the phone"_s});
-        const QStringList seen = radicale.requests();
+        const QStringList seen = radicale->requests();
         QCOMPARE(seen.filter(u"DELETE"_s).size(), 2);
         QVERIFY(!seen.contains(u"DELETE "_s + path));
     }
@@ -376,13 +336,13 @@ private Q_SLOTS:
     // A sync with nothing to do asks one question and writes nothing.
     void nothing_to_do_is_one_request()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*radicale, path));
         QVERIFY(here.sync_once());
-        radicale.requests();
+        radicale->requests();
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.requests().size(), 1);
+        QCOMPARE(radicale->requests().size(), 1);
         QCOMPARE(here.sync.status().left(21), u"Synced with “Shopping”"_s.left(21));
     }
 
@@ -398,24 +358,24 @@ private Q_SLOTS:
     {
         QFETCH(bool, restart);
         const QString file = folder->path(u"checklist.json"_s);
-        auto here = std::make_unique<Device>(file);
+        auto here = std::make_unique<SyncDevice>(file);
         here->list.add(u"Milk"_s);
-        QVERIFY(here->link(radicale, path));
+        QVERIFY(here->link(*radicale, path));
         here->list.add(u"Tea"_s);
         // Qt sends it once more on its own, and that answer is lost too.
-        radicale.set_faults({{u"lose_put_answer"_s, 2}});
+        radicale->set_faults({{u"lose_put_answer"_s, 2}});
         QVERIFY(!here->sync_once());
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
-        radicale.set_faults({});
+        QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        radicale->set_faults({});
         if (restart) {
             here.reset();
-            here = std::make_unique<Device>(file);
-            here->sync.set_password(radicale.password());
+            here = std::make_unique<SyncDevice>(file);
+            here->sync.set_password(radicale->password());
             here->list.add(u"Milk"_s);
             here->list.add(u"Tea"_s);
         }
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
         QCOMPARE(here->texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
     }
 
@@ -424,44 +384,44 @@ private Q_SLOTS:
     void reopened_list_knows_its_last_sync()
     {
         const QString file = folder->path(u"checklist.json"_s);
-        auto here = std::make_unique<Device>(file);
+        auto here = std::make_unique<SyncDevice>(file);
         here->list.add(u"Milk"_s);
         here->list.add(u"Tea"_s);
-        QVERIFY(here->link(radicale, path));
+        QVERIFY(here->link(*radicale, path));
         here.reset();
-        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"Tea"_s)});
+        radicale->other(path, {u"delete"_s, radicale->uid_of(path, u"Tea"_s)});
 
-        here = std::make_unique<Device>(file);
+        here = std::make_unique<SyncDevice>(file);
         QVERIFY(here->sync.linked());
-        here->sync.set_password(radicale.password());
+        here->sync.set_password(radicale->password());
         here->list.add(u"Milk"_s);
         here->list.add(u"Tea"_s);
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
         QCOMPARE(here->texts(), QStringList{u"Milk"_s});
-        QCOMPARE(radicale.texts(path), QStringList{u"Milk"_s});
+        QCOMPARE(radicale->texts(path), QStringList{u"Milk"_s});
     }
 
     // Offline, the list works and says what waits; back online, it goes out.
     void offline_and_back()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         here.list.add(u"Milk"_s);
-        QVERIFY(here.link(radicale, path));
-        radicale.set_faults({{u"offline"_s, true}});
+        QVERIFY(here.link(*radicale, path));
+        radicale->set_faults({{u"offline"_s, true}});
         here.list.add(u"Eggs"_s);
         here.list.set_checked(here.id_of(u"Milk"_s), true);
         QVERIFY(!here.sync_once());
         QCOMPARE(here.sync.status(), u"Offline: 2 changes wait"_s);
-        radicale.set_faults({});
+        radicale->set_faults({});
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk ✓"_s, u"Eggs"_s}));
+        QCOMPARE(radicale->texts(path), (QStringList{u"Milk ✓"_s, u"Eggs"_s}));
     }
 
     void refused_password()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         QSignalSpy refused(&here.sync, &ListSync::password_refused);
-        QVERIFY(!here.link(radicale, path, u"wrong"_s));
+        QVERIFY(!here.link(*radicale, path, u"wrong"_s));
         QCOMPARE(refused.size(), 1);
         QCOMPARE(here.sync.status(),
                  u"The server refused the password: Sync with Server… to enter it again"_s);
@@ -471,10 +431,10 @@ private Q_SLOTS:
     void one_window_syncs()
     {
         const QString file = folder->path(u"checklist.json"_s);
-        Device first(file);
-        QVERIFY(first.link(radicale, path));
-        Device second(file);
-        second.sync.set_password(radicale.password());
+        SyncDevice first(file);
+        QVERIFY(first.link(*radicale, path));
+        SyncDevice second(file);
+        second.sync.set_password(radicale->password());
         second.sync.sync_now();
         QVERIFY(!second.sync.running());
         QCOMPARE(second.sync.status(), u"Another window syncs this list."_s);
@@ -486,9 +446,9 @@ private Q_SLOTS:
     {
         const QString file = folder->path(u"checklist.json"_s);
         {
-            Device first(file);
+            SyncDevice first(file);
             first.list.add(u"Milk"_s);
-            QVERIFY(first.link(radicale, path));
+            QVERIFY(first.link(*radicale, path));
         }
         const QString lock = SyncState::path_for(file) + u".lock"_s;
         for (const int age : {0, 60}) {
@@ -497,8 +457,8 @@ private Q_SLOTS:
             empty.setFileTime(QDateTime::currentDateTime().addSecs(-age),
                               QFileDevice::FileModificationTime);
             empty.close();
-            Device second(file);
-            second.sync.set_password(radicale.password());
+            SyncDevice second(file);
+            second.sync.set_password(radicale->password());
             second.sync.sync_now();
             QCOMPARE(second.sync.running(), age > 0);
             if (age == 0)
@@ -513,13 +473,13 @@ private Q_SLOTS:
     void many_items()
     {
         constexpr int count = 1000;
-        Device here(folder->path(u"checklist.json"_s));
+        SyncDevice here(folder->path(u"checklist.json"_s));
         for (int n = 0; n < count; ++n)
             here.list.add(u"Item %1"_s.arg(n));
-        QVERIFY2(here.link(radicale, path), qPrintable(here.sync.status()));
-        QCOMPARE(radicale.items(path).size(), count);
+        QVERIFY2(here.link(*radicale, path), qPrintable(here.sync.status()));
+        QCOMPARE(radicale->items(path).size(), count);
 
-        Device there(folder->path(u"other.json"_s));
+        SyncDevice there(folder->path(u"other.json"_s));
         bool worked = false;
         connect(&there.sync, &ListSync::list_updated, this, [&] {
             if (worked || there.list.items().size() == std::size_t(count))
@@ -529,7 +489,7 @@ private Q_SLOTS:
             there.list.set_checked(there.id_of(u"Item 1"_s), true);
             there.list.add(u"Added meanwhile"_s);
         });
-        QVERIFY(there.link(radicale, path));
+        QVERIFY(there.link(*radicale, path));
         QVERIFY(worked);
         QStringList expected = here.texts().mid(2);
         expected.prepend(u"Item 1 ✓"_s);
@@ -540,13 +500,13 @@ private Q_SLOTS:
         QVERIFY(there.sync_once());
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), there.texts());
-        QCOMPARE(radicale.items(path).size(), count);
+        QCOMPARE(radicale->items(path).size(), count);
 
         // The server changes items, one of them far down, and the user edits that one after the
         // first slice has come: the user's text stays, and the next sync keeps both.
         for (const QString &text : {u"Item 2"_s, u"Item 3"_s})
-            radicale.other(path, {u"set"_s, radicale.uid_of(path, text), u"done=1"_s});
-        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Item 900"_s), u"text=Theirs"_s});
+            radicale->other(path, {u"set"_s, radicale->uid_of(path, text), u"done=1"_s});
+        radicale->other(path, {u"set"_s, radicale->uid_of(path, u"Item 900"_s), u"text=Theirs"_s});
         bool edited = false;
         connect(&there.sync, &ListSync::list_updated, this, [&] {
             if (!edited && !there.texts().contains(u"Theirs"_s))
@@ -561,36 +521,14 @@ private Q_SLOTS:
         QVERIFY(there.sync_once());
         QVERIFY(there.texts().contains(u"Mine"_s));
         QVERIFY(there.texts().contains(u"Theirs"_s));
-        QCOMPARE(radicale.items(path).size(), count + 1);
+        QCOMPARE(radicale->items(path).size(), count + 1);
     }
 
 private:
-    static void each_server()
-    {
-        QTest::addColumn<TestServer::Kind>("kind");
-        QTest::newRow("Radicale") << TestServer::Kind::radicale;
-        QTest::newRow("Xandikos") << TestServer::Kind::xandikos;
-        QTest::newRow("sabre/dav") << TestServer::Kind::sabre;
-    }
-
-    // The shared Radicale and its list for this test, or a Xandikos of the test's own with a
-    // list in it; none if that did not start.
-    TestServer *server_of(TestServer::Kind kind, std::unique_ptr<TestServer> &own,
-                          QString &list_path)
-    {
-        if (kind == TestServer::Kind::radicale)
-            return &radicale;
-        own = std::make_unique<TestServer>(kind);
-        if (!own->started())
-            return nullptr;
-        list_path = own->make_list(u"shopping"_s);
-        return own.get();
-    }
-
-    TestServer radicale;
+    TestServers servers;
+    TestServer *radicale = nullptr;
     std::unique_ptr<WorkingFolder> folder;
     QString path;
-    int lists = 0;
 };
 
 QTEST_GUILESS_MAIN(TestSyncServer)

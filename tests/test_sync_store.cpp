@@ -1,92 +1,11 @@
-#include "caldav_servers.h"
 #include "list_files.h"
-#include "model/checklist.h"
-#include "storage/checklist_store.h"
-#include "support.h"
-#include "sync/list_sync.h"
+#include "sync_fixture.h"
 
-#include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// One computer's list as the window keeps it: the list file, its store, and the sync, wired as
-// the window wires them. Another writer may change the file meanwhile.
-struct Device {
-    explicit Device(const QString &file)
-        : store(list, file)
-        , sync(list, file)
-    {
-        store.load();
-        sync.set_automatic(false);
-        sync.set_list_saver([this] { return store.save(); });
-        QObject::connect(&sync, &ListSync::list_updated, &store, [this] { store.save(); });
-    }
-
-    bool link(const TestServer &server, const QString &path)
-    {
-        QSignalSpy done(&sync, &ListSync::finished);
-        sync.link_to({server.url(path), server.user(), u"Shopping"_s, {}, false},
-                     server.password());
-        return (!done.isEmpty() || done.wait(60000)) && done.first().first().toBool();
-    }
-
-    bool sync_once()
-    {
-        QSignalSpy done(&sync, &ListSync::finished);
-        sync.sync_now();
-        return (!done.isEmpty() || done.wait(60000)) && done.first().first().toBool();
-    }
-
-    void add(const QStringList &texts)
-    {
-        for (const QString &text : texts)
-            list.add(text);
-        QCOMPARE(store.save(), QString());
-    }
-
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const ItemRecord &record : list.items())
-            texts.append(record.text + (record.checked ? u" ✓"_s : QString()));
-        return texts;
-    }
-
-    std::uint64_t id_of(const QString &text) const
-    {
-        for (const ItemRecord &record : list.items())
-            if (record.text == text)
-                return record.id;
-        return ~0ull;
-    }
-
-    // Another writer (an editor, a second window) changes the file, and the store follows.
-    void write_file(const std::function<void(checklist_file::StoredItem &)> &change)
-    {
-        QFile file(store.file_name());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const checklist_file::Decoded read = checklist_file::decode(file.readAll());
-        file.close();
-        std::vector<checklist_file::StoredItem> items;
-        for (std::size_t at = 0; at < read.items.size(); ++at) {
-            items.push_back(
-                {std::uint64_t(read.names[at]), read.items[at].text, read.items[at].checked});
-            change(items.back());
-        }
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write(checklist_file::encode(items));
-        file.close();
-        store.reload();
-    }
-
-    Checklist list;
-    ChecklistStore store;
-    ListSync sync;
-};
 
 QStringList sorted(QStringList texts)
 {
@@ -116,20 +35,12 @@ class TestSyncStore : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(radicale.started()); }
-
-    void cleanupTestCase()
-    {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)).removeRecursively();
-    }
+    void cleanupTestCase() { TestServers::forget_sync_states(); }
 
     void init()
     {
         fail_on_warnings();
         folder = std::make_unique<WorkingFolder>();
-        path = radicale.make_list(u"list%1"_s.arg(++lists));
-        radicale.set_faults({});
-        radicale.requests();
     }
 
     // The server forgets the sync token: only the token goes. The last sync stays the base, so
@@ -137,37 +48,39 @@ private Q_SLOTS:
     // uses the token the full listing gave.
     void refused_token_keeps_the_last_sync_data()
     {
+        QTest::addColumn<TestServer::Kind>("kind");
         QTest::addColumn<int>("status");
-        QTest::newRow("403 valid-sync-token") << 403;
-        QTest::newRow("409") << 409;
-        QTest::newRow("415") << 415;
-        QTest::newRow("418") << 418;
+        for (const auto &[name, kind] : TestServers::with(TestServers::Needs::sync_collection))
+            for (const int status : {403, 409, 415, 418})
+                QTest::addRow("%s, %d", name, status) << kind << status;
     }
 
     void refused_token_keeps_the_last_sync()
     {
+        QFETCH(TestServer::Kind, kind);
         QFETCH(int, status);
-        Device here(folder->path(u"checklist.json"_s));
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s, u"Eggs"_s, u"Bread"_s, u"Jam"_s, u"Tea"_s});
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*server, path));
         QVERIFY(here.sync_once()); // holds a token from now on
         here.list.remove({here.id_of(u"Jam"_s)});
         here.list.edit(here.id_of(u"Tea"_s), u"Green tea"_s);
-        QCOMPARE(here.store.save(), QString());
-        radicale.other(path, {u"delete"_s, radicale.uid_of(path, u"Eggs"_s)});
-        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Bread"_s), u"text=Rye bread"_s});
-        radicale.set_faults({{u"forget_tokens"_s, status}});
-        radicale.requests();
+        QCOMPARE(here.store->save(), QString());
+        server->other(path, {u"delete"_s, server->uid_of(path, u"Eggs"_s)});
+        server->other(path, {u"set"_s, server->uid_of(path, u"Bread"_s), u"text=Rye bread"_s});
+        server->set_faults({{u"forget_tokens"_s, status}});
+        server->requests();
 
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         const QStringList expected{u"Milk"_s, u"Rye bread"_s, u"Green tea"_s};
         QCOMPARE(here.texts(), expected);
         QCOMPARE(file_texts(folder->read()), expected);
-        QCOMPARE(sorted(radicale.texts(path)), sorted(expected));
-        QCOMPARE(radicale.requests().filter(u"PUT"_s).size(), 1);
+        QCOMPARE(sorted(server->texts(path)), sorted(expected));
+        QCOMPARE(server->requests().filter(u"PUT"_s).size(), 1);
 
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.requests().size(), 1);
+        QCOMPARE(server->requests().size(), 1);
         QCOMPARE(here.texts(), expected);
     }
 
@@ -175,23 +88,28 @@ private Q_SLOTS:
     // stays linked to its task, which changes in place and keeps all else the other app wrote.
     void item_keeps_its_task_across_writers_data()
     {
+        QTest::addColumn<TestServer::Kind>("kind");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("checked");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("renamed") << u"Oat milk"_s << false << u"Oat milk"_s;
-        QTest::newRow("ticked") << u"Milk"_s << true << u"Milk ✓"_s;
+        for (const auto &[name, kind] : TestServers::with()) {
+            QTest::addRow("%s, renamed", name) << kind << u"Oat milk"_s << false << u"Oat milk"_s;
+            QTest::addRow("%s, ticked", name) << kind << u"Milk"_s << true << u"Milk ✓"_s;
+        }
     }
 
     void item_keeps_its_task_across_writers()
     {
+        QFETCH(TestServer::Kind, kind);
         QFETCH(QString, text);
         QFETCH(bool, checked);
         QFETCH(QString, shown);
-        const QString uid = radicale.other(path, {u"add"_s, u"Milk"_s});
-        radicale.other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"10"_s});
-        const QString before = radicale.other(path, {u"get"_s, uid});
-        Device here(folder->path(u"checklist.json"_s));
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(start(kind));
+        const QString uid = server->other(path, {u"add"_s, u"Milk"_s});
+        server->other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"10"_s});
+        const QString before = server->other(path, {u"get"_s, uid});
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        QVERIFY(here.link(*server, path));
         QVERIFY(here.sync_once());
 
         here.write_file([&](checklist_file::StoredItem &item) {
@@ -199,15 +117,15 @@ private Q_SLOTS:
                 item = {item.index, text, checked};
         });
         QVERIFY(here.texts().contains(shown));
-        radicale.requests();
+        server->requests();
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
 
-        const QStringList seen = radicale.requests();
+        const QStringList seen = server->requests();
         QCOMPARE(seen.filter(u"DELETE"_s), QStringList());
         QCOMPARE(seen.filter(u"PUT"_s), QStringList{u"PUT "_s + path + uid + u".ics"_s});
-        QCOMPARE(radicale.uid_of(path, text), uid);
-        QCOMPARE(radicale.texts(path), (QStringList{shown, u"Eggs"_s}));
-        const QString after = radicale.other(path, {u"get"_s, uid});
+        QCOMPARE(server->uid_of(path, text), uid);
+        QCOMPARE(server->texts(path), (QStringList{shown, u"Eggs"_s}));
+        const QString after = server->other(path, {u"get"_s, uid});
         QCOMPARE(kept_lines(after), kept_lines(before));
     }
 
@@ -215,34 +133,41 @@ private Q_SLOTS:
     // on either side until the user says which side is right.
     void emptied_task_list_is_asked_about_data()
     {
+        QTest::addColumn<TestServer::Kind>("kind");
         QTest::addColumn<bool>("replace");
         QTest::addColumn<bool>("take_server");
         QTest::addColumn<QStringList>("result");
-        QTest::newRow("emptied, empty this list too") << false << true << QStringList();
-        QTest::newRow("emptied, upload again")
-            << false << false << QStringList{u"Milk"_s, u"Eggs"_s};
-        QTest::newRow("replaced, use the server's items") << true << true << QStringList{u"Jam"_s};
-        QTest::newRow("replaced, keep both")
-            << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s};
+        for (const auto &[name, kind] : TestServers::with()) {
+            QTest::addRow("%s, emptied, empty this list too", name)
+                << kind << false << true << QStringList();
+            QTest::addRow("%s, emptied, upload again", name)
+                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s};
+            QTest::addRow("%s, replaced, use the server's items", name)
+                << kind << true << true << QStringList{u"Jam"_s};
+            QTest::addRow("%s, replaced, keep both", name)
+                << kind << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s};
+        }
     }
 
     void emptied_task_list_is_asked_about()
     {
+        QFETCH(TestServer::Kind, kind);
         QFETCH(bool, replace);
         QFETCH(bool, take_server);
         QFETCH(QStringList, result);
-        Device here(folder->path(u"checklist.json"_s));
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s, u"Eggs"_s});
         // The first sync leaves no token: the next one lists the task list whole.
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*server, path));
         if (replace) {
-            radicale.other(path, {u"remake"_s, u"Again"_s});
-            radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
+            server->other(path, {u"remake"_s, u"Again"_s});
+            server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
         } else {
             for (const QString &text : {u"Milk"_s, u"Eggs"_s})
-                radicale.other(path, {u"delete"_s, radicale.uid_of(path, text)});
+                server->other(path, {u"delete"_s, server->uid_of(path, text)});
         }
-        radicale.requests();
+        server->requests();
         QSignalSpy asked(&here.sync, &ListSync::task_list_emptied);
         QVERIFY(!here.sync_once());
         QCOMPARE(asked.size(), 1);
@@ -256,7 +181,7 @@ private Q_SLOTS:
         QSignalSpy done(&here.sync, &ListSync::finished);
         here.sync.sync_now();
         QVERIFY(!here.sync.running());
-        QVERIFY(radicale.requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
+        QVERIFY(server->requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
 
         if (take_server)
             here.sync.take_server_list();
@@ -265,35 +190,40 @@ private Q_SLOTS:
         QVERIFY(done.wait(60000) && done.first().first().toBool());
         result.append(u"Tea"_s);
         QCOMPARE(sorted(here.texts()), sorted(result));
-        QCOMPARE(sorted(radicale.texts(path)), sorted(result));
+        QCOMPARE(sorted(server->texts(path)), sorted(result));
         QCOMPARE(sorted(file_texts(folder->read())), sorted(result));
     }
 
     // Deletion only by proof: a listing whose members come without ETags still lists them.
+    void listing_without_etags_removes_nothing_data() { TestServers::rows(); }
+
     void listing_without_etags_removes_nothing()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s, u"Eggs"_s});
-        QVERIFY(here.link(radicale, path));
-        radicale.requests();
-        radicale.set_faults({{u"strip_etags"_s, 1}});
+        QVERIFY(here.link(*server, path));
+        server->requests();
+        server->set_faults({{u"strip_etags"_s, 1}});
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        QVERIFY(radicale.requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
+        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QVERIFY(server->requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
     }
 
     // The list file could not take what the sync brought: the state stays the last sync's, so
     // that the file, read again after a restart, is not taken for edits made here.
     void failed_save_keeps_the_last_state()
     {
+        QVERIFY(start());
         QDir(folder->path({})).mkdir(u"list"_s);
         const QString file = folder->path(u"list/checklist.json"_s);
-        auto here = std::make_unique<Device>(file);
+        auto here = std::make_unique<SyncDevice>(file, SyncDevice::Storage::file);
         here->add({u"Milk"_s, u"Eggs"_s});
-        QVERIFY(here->link(radicale, path));
+        QVERIFY(here->link(*server, path));
         QVERIFY(here->sync_once());
-        radicale.other(path, {u"set"_s, radicale.uid_of(path, u"Milk"_s), u"text=Oat milk"_s});
+        server->other(path, {u"set"_s, server->uid_of(path, u"Milk"_s), u"text=Oat milk"_s});
 
         QVERIFY(QDir(folder->path({})).rename(u"list"_s, u"away"_s));
         QVERIFY(!here->sync_once());
@@ -302,22 +232,26 @@ private Q_SLOTS:
         here.reset();
         QVERIFY(QDir(folder->path({})).rename(u"away"_s, u"list"_s));
 
-        here = std::make_unique<Device>(file);
+        here = std::make_unique<SyncDevice>(file, SyncDevice::Storage::file);
         QCOMPARE(here->texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        here->sync.set_password(radicale.password());
+        here->sync.set_password(server->password());
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
         QCOMPARE(here->texts(), (QStringList{u"Oat milk"_s, u"Eggs"_s}));
-        QCOMPARE(radicale.texts(path), (QStringList{u"Oat milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Oat milk"_s, u"Eggs"_s}));
     }
 
     // After a refused login nothing is asked until a password is given: servers lock accounts.
+    void refused_password_stops_the_sync_data() { TestServers::rows(TestServers::Needs::login); }
+
     void refused_password_stops_the_sync()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path));
-        radicale.set_password(u"changed"_s);
-        radicale.requests();
+        QVERIFY(here.link(*server, path));
+        server->set_password(u"changed"_s);
+        server->requests();
         QSignalSpy refused(&here.sync, &ListSync::password_refused);
         QVERIFY(!here.sync_once());
         here.list.add(u"Eggs"_s);
@@ -325,49 +259,57 @@ private Q_SLOTS:
         here.sync.list_changed();
         here.sync.sync_now();
         QTest::qWait(ListSync::gather_ms + 500);
-        QCOMPARE(radicale.requests().filter(u"refused"_s).size(), 1);
+        QCOMPARE(server->requests().filter(u"refused"_s).size(), 1);
         QCOMPARE(refused.size(), 1);
         QCOMPARE(here.sync.status(),
                  u"The server refused the password: Sync with Server… to enter it again"_s);
         here.sync.set_automatic(false);
 
-        radicale.set_password(radicale.password());
-        here.sync.set_password(radicale.password());
+        server->set_password(server->password());
+        here.sync.set_password(server->password());
         QVERIFY(here.sync_once());
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
     // Addresses: a task list given without its trailing slash keeps its items inside it.
+    void address_without_trailing_slash_data() { TestServers::rows(); }
+
     void address_without_trailing_slash()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path.chopped(1)));
+        QVERIFY(here.link(*server, path.chopped(1)));
         here.list.add(u"Tea"_s);
         QVERIFY(here.sync_once());
-        for (const QString &request : radicale.requests().filter(u"PUT"_s))
+        for (const QString &request : server->requests().filter(u"PUT"_s))
             QVERIFY2(request.startsWith(u"PUT "_s + path), qPrintable(request));
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
     }
 
     // A server without sync-collection is listed by PROPFIND from then on: a sync with nothing to
     // do is one request.
+    void server_without_sync_collection_is_remembered_data() { TestServers::rows(); }
+
     void server_without_sync_collection_is_remembered()
     {
-        radicale.set_faults({{u"no_sync_collection"_s, true}});
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        server->set_faults({{u"no_sync_collection"_s, true}});
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path));
+        QVERIFY(here.link(*server, path));
         QVERIFY(here.sync_once());
-        radicale.other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"999999"_s});
-        radicale.requests();
+        server->other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"999999"_s});
+        server->requests();
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        QVERIFY(radicale.requests().filter(u"REPORT"_s).size() <= 1); // the fetch of Eggs
+        QVERIFY(server->requests().filter(u"REPORT"_s).size() <= 1); // the fetch of Eggs
         QVERIFY(here.sync_once());
-        const QStringList seen = radicale.requests();
+        const QStringList seen = server->requests();
         QCOMPARE(seen.size(), 1);
         QVERIFY(seen.first().startsWith(u"PROPFIND"_s));
     }
@@ -376,11 +318,12 @@ private Q_SLOTS:
     // F5, and then asked again by itself.
     void busy_server_is_left_alone_until_it_says()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QVERIFY(start());
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path));
-        radicale.set_faults({{u"busy"_s, 1}});
-        radicale.requests();
+        QVERIFY(here.link(*server, path));
+        server->set_faults({{u"busy"_s, 1}});
+        server->requests();
         here.add({u"Eggs"_s});
         QSignalSpy done(&here.sync, &ListSync::finished);
         here.sync.sync_now();
@@ -389,50 +332,67 @@ private Q_SLOTS:
         QVERIFY2(here.sync.status().startsWith(u"The server is busy: syncing again at "_s),
                  qPrintable(here.sync.status()));
         here.sync.sync_now();
-        QCOMPARE(radicale.requests().size(), 1);
+        QCOMPARE(server->requests().size(), 1);
         QVERIFY(done.wait(10000));
         QVERIFY(done.last().first().toBool());
-        QCOMPARE(radicale.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
     // A task whose text does not read is left out and named; the rest syncs.
+    void unreadable_item_is_skipped_and_named_data() { TestServers::rows(); }
+
     void unreadable_item_is_skipped_and_named()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path));
-        radicale.other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999998"_s});
-        const QString jam = radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
-        radicale.set_faults({{u"garble"_s, u"Jam"_s}});
+        QVERIFY(here.link(*server, path));
+        server->other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999998"_s});
+        const QString jam = server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
+        server->set_faults({{u"garble"_s, u"Jam"_s}});
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Bread"_s}));
         QVERIFY2(here.sync.status().contains(jam.trimmed() + u".ics"_s),
                  qPrintable(here.sync.status()));
-        QCOMPARE(sorted(radicale.texts(path)), (QStringList{u"Bread"_s, u"Jam"_s, u"Milk"_s}));
+        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Bread"_s, u"Jam"_s, u"Milk"_s}));
     }
 
     // One server writes `@` in an href as it is, another as `%40`: the same item either way.
+    void hrefs_are_compared_decoded_data() { TestServers::rows(); }
+
     void hrefs_are_compared_decoded()
     {
-        Device here(folder->path(u"checklist.json"_s));
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
-        QVERIFY(here.link(radicale, path));
-        radicale.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s, u"jam@phone"_s});
+        QVERIFY(here.link(*server, path));
+        server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s, u"jam@phone"_s});
         QVERIFY(here.sync_once());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
-        radicale.set_faults({{u"raw_hrefs"_s, true}, {u"no_sync_collection"_s, true}});
-        radicale.requests();
+        server->set_faults({{u"raw_hrefs"_s, true}, {u"no_sync_collection"_s, true}});
+        server->requests();
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
-        QVERIFY(radicale.requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
-        QCOMPARE(sorted(radicale.texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
+        QVERIFY(server->requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
+        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
     }
 
 private:
-    TestServer radicale;
+    // This test's server, of the row's kind or else Radicale, and a task list of its own there.
+    bool start(TestServer::Kind kind = TestServer::Kind::radicale)
+    {
+        const TestServers::List list = servers.new_list(kind);
+        server = list.server;
+        path = list.path;
+        return server;
+    }
+
+    TestServers servers;
+    TestServer *server = nullptr;
     std::unique_ptr<WorkingFolder> folder;
     QString path;
-    int lists = 0;
 };
 
 QTEST_GUILESS_MAIN(TestSyncStore)

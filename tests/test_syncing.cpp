@@ -1,7 +1,6 @@
-#include "caldav_servers.h"
 #include "checklist/sync_dialog.h"
 #include "list_files.h"
-#include "support.h"
+#include "sync_fixture.h"
 
 #include <QCheckBox>
 #include <QInputDialog>
@@ -90,12 +89,16 @@ class TestSyncing : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase() { QVERIFY(server.started()); }
+    void initTestCase()
+    {
+        server = servers.new_list(TestServer::Kind::radicale).server;
+        QVERIFY(server);
+    }
 
     void init()
     {
         fail_on_warnings();
-        path = server.make_list(u"list%1"_s.arg(++lists));
+        path = servers.new_list(TestServer::Kind::radicale).path;
     }
 
     // Linked from the list's menu, the window syncs at once, after each change, on F5, and says
@@ -104,13 +107,13 @@ private Q_SLOTS:
     {
         const WorkingFolder folder;
         folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
-        server.other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999999999"_s});
+        server->other(path, {u"add"_s, u"Bread"_s, u"0"_s, u"999999999"_s});
         const RunningApp app;
         auto *status = app.child<QLabel>("sync_status");
         QVERIFY(!status->isVisible());
         QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
 
-        link_through_dialog(server, path.section(u'/', -2, -2));
+        link_through_dialog(*server, path.section(u'/', -2, -2));
         app.action(u"Sync with Server\u2026"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
         QVERIFY(status->isVisible());
@@ -118,14 +121,14 @@ private Q_SLOTS:
         QCOMPARE(accessible_name(status), status->text());
         QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
         QCOMPARE(file_texts(folder.read()), app.texts());
-        QCOMPARE(server.texts(path), app.texts());
+        QCOMPARE(server->texts(path), app.texts());
 
         auto *entry = app.child<QLineEdit>("click_entry");
         QTest::keyClicks(entry, u"Tea"_s);
         QTest::keyClick(entry, Qt::Key_Return);
-        QTRY_VERIFY_WITH_TIMEOUT(server.texts(path).contains(u"Tea"_s), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server->texts(path).contains(u"Tea"_s), 10000);
 
-        server.other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"1999999999"_s});
+        server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"1999999999"_s});
         app.action(u"Sync Now"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(app.texts().contains(u"Jam"_s), 10000);
         QTRY_VERIFY(file_texts(folder.read()).contains(u"Jam"_s));
@@ -137,7 +140,7 @@ private Q_SLOTS:
         QTRY_VERIFY(!status->isVisible());
         QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
         QCOMPARE(app.texts().size(), 5);
-        QCOMPARE(server.texts(path).size(), 5);
+        QCOMPARE(server->texts(path).size(), 5);
     }
 
     // The status line gives the time of the sync the locale's way.
@@ -157,7 +160,7 @@ private Q_SLOTS:
         QLocale::setDefault(QLocale(locale));
         const WorkingFolder folder;
         const RunningApp app;
-        link_through_dialog(server, path.section(u'/', -2, -2));
+        link_through_dialog(*server, path.section(u'/', -2, -2));
         app.action(u"Sync with Server\u2026"_s)->trigger();
         auto *status = app.child<QLabel>("sync_status");
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
@@ -173,7 +176,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("said");
         QTest::newRow("refused password")
-            << server.url() << u"wrong"_s << u"The server refused the user name or password"_s;
+            << server->url() << u"wrong"_s << u"The server refused the user name or password"_s;
         QTest::newRow("nobody there")
             << u"http://127.0.0.1:1"_s << u"secret"_s << u"The server refused the connection."_s;
         // Not a loopback address, yet one that stays on this machine should the refusal break.
@@ -213,11 +216,11 @@ private Q_SLOTS:
         const WorkingFolder folder;
         const RunningApp app;
         const QString list_name = path.section(u'/', -2, -2);
-        link_through_dialog(server, list_name);
+        link_through_dialog(*server, list_name);
         app.action(u"Sync with Server\u2026"_s)->trigger();
         auto *status = app.child<QLabel>("sync_status");
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
-        server.requests();
+        server->requests();
 
         SyncDialog *dialog = open_sync_window(app);
         QVERIFY2(dialog, "the menu entry did not return with the window open");
@@ -225,20 +228,20 @@ private Q_SLOTS:
             return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
         };
         auto *sync_button = dialog->findChild<QPushButton *>(u"sync_button"_s);
-        QCOMPARE(edit("server")->text(), server.url());
-        QCOMPARE(edit("user")->text(), server.user());
+        QCOMPARE(edit("server")->text(), server->url());
+        QCOMPARE(edit("user")->text(), server->user());
         const auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
         QVERIFY(lists->currentItem());
         QCOMPARE(lists->currentItem()->text(), list_name);
         QCOMPARE(edit("password")->text(), QString());
         QVERIFY(!sync_button->isEnabled());
-        QTest::keyClicks(edit("password"), server.password());
+        QTest::keyClicks(edit("password"), server->password());
         QVERIFY(sync_button->isEnabled());
         QTest::keyClick(edit("password"), Qt::Key_Return);
         QTRY_VERIFY(!dialog->isVisible());
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
         // Linked again to the same list, by its address: no lists were looked for.
-        for (const QString &request : server.requests())
+        for (const QString &request : server->requests())
             QVERIFY2(request.section(u' ', 1).startsWith(path), qPrintable(request));
     }
 
@@ -276,7 +279,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         {
             const RunningApp app;
-            link_through_dialog(server, path.section(u'/', -2, -2));
+            link_through_dialog(*server, path.section(u'/', -2, -2));
             app.action(u"Sync with Server\u2026"_s)->trigger();
             QTRY_VERIFY_WITH_TIMEOUT(
                 app.child<QLabel>("sync_status")->text().startsWith(u"Synced"_s), 20000);
@@ -284,16 +287,16 @@ private Q_SLOTS:
         bool asked = false;
         const QPointer<QTimer> poll = answer_next_modal<QInputDialog>([&](QInputDialog *dialog) {
             asked = true;
-            dialog->setTextValue(server.password());
+            dialog->setTextValue(server->password());
             dialog->accept();
         });
-        server.other(path, {u"add"_s, u"From the phone"_s});
-        server.requests();
+        server->other(path, {u"add"_s, u"From the phone"_s});
+        server->requests();
         const RunningApp app;
         QTRY_VERIFY_WITH_TIMEOUT(app.texts().contains(u"From the phone"_s), 20000);
         QCOMPARE(asked, !keyring);
         // Nothing was asked before the password was known: a failed login can lock an account.
-        QCOMPARE(server.requests().filter(u"refused"_s), QStringList());
+        QCOMPARE(server->requests().filter(u"refused"_s), QStringList());
         if (poll)
             poll->deleteLater();
         for (const QString &file :
@@ -308,31 +311,39 @@ private Q_SLOTS:
 
     // A server that sends the user on to another one: the window shows the new address, and the
     // password goes there only once the user asks again.
+    void redirect_to_another_server_is_asked_about_data()
+    {
+        TestServers::rows(TestServers::Needs::login);
+    }
+
     void redirect_to_another_server_is_asked_about()
     {
+        QFETCH(TestServer::Kind, kind);
+        const auto [target, target_path] = servers.new_list(kind);
+        QVERIFY(target);
         const WorkingFolder folder;
-        const Redirector redirector(server.url(u"/"_s));
+        const Redirector redirector(target->url(u"/"_s));
         const RunningApp app;
-        server.requests();
-        answer_next_modal<SyncDialog>([&](SyncDialog *dialog) {
+        answer_next_modal<SyncDialog>([&, target = target,
+                                       target_path = target_path](SyncDialog *dialog) {
             auto *address = dialog->findChild<QLineEdit *>(u"server"_s);
             address->setText(redirector.url());
-            dialog->findChild<QLineEdit *>(u"user"_s)->setText(server.user());
-            dialog->findChild<QLineEdit *>(u"password"_s)->setText(server.password());
+            dialog->findChild<QLineEdit *>(u"user"_s)->setText(target->user());
+            dialog->findChild<QLineEdit *>(u"password"_s)->setText(target->password());
             auto *find = dialog->findChild<QPushButton *>(u"find_lists"_s);
             find->click();
             auto *label = dialog->findChild<QLabel *>(u"sync_message"_s);
             QTRY_VERIFY_WITH_TIMEOUT(!label->text().endsWith(u"…"_s), 20000);
             QVERIFY2(
-                label->text().contains(u"sends you on to another server, "_s + server.url(u"/"_s)),
+                label->text().contains(u"sends you on to another server, "_s + target->url(u"/"_s)),
                 qPrintable(label->text()));
-            QCOMPARE(address->text(), server.url(u"/"_s));
+            QCOMPARE(address->text(), target->url(u"/"_s));
             QVERIFY(redirector.asked > 0);
-            QCOMPARE(server.requests(), QStringList());
+            QCOMPARE(target->requests(), QStringList());
 
             find->click();
             auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
-            const QString name = path.section(u'/', -2, -2);
+            const QString name = target_path.section(u'/', -2, -2);
             QTRY_VERIFY_WITH_TIMEOUT(!lists->findItems(name, Qt::MatchExactly).isEmpty(), 20000);
             lists->setCurrentItem(lists->findItems(name, Qt::MatchExactly).first());
             dialog->findChild<QPushButton *>(u"sync_button"_s)->click();
@@ -340,6 +351,71 @@ private Q_SLOTS:
         app.action(u"Sync with Server\u2026"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(
             app.child<QLabel>("sync_status")->text().startsWith(u"Synced with “"_s), 20000);
+    }
+
+    // The server's own address is enough: its /.well-known/caldav leads to the task lists, on a
+    // server that keeps them under a sub-path too.
+    void lists_are_found_from_the_server_address_data() { TestServers::rows(); }
+
+    void lists_are_found_from_the_server_address()
+    {
+        QFETCH(TestServer::Kind, kind);
+        const auto [found_on, list_path] = servers.new_list(kind);
+        QVERIFY(found_on);
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s}));
+        const RunningApp app;
+        link_through_dialog(*found_on, list_path.section(u'/', -2, -2));
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            app.child<QLabel>("sync_status")->text().startsWith(u"Synced with “"_s), 20000);
+        const QStringList seen = found_on->requests();
+        QVERIFY2(!seen.isEmpty() && seen.first() == u"PROPFIND /.well-known/caldav"_s,
+                 qPrintable(seen.join(u", "_s)));
+        QCOMPARE(found_on->texts(list_path), QStringList{u"Milk"_s});
+    }
+
+    // A certificate trusted in the window holds for the host it was accepted for: the same server
+    // under another name asks again.
+    void trusted_certificate_stays_with_its_host()
+    {
+        const auto [secure, list_path] = servers.new_list(TestServer::Kind::radicale, true);
+        QVERIFY(secure);
+        const QString name = list_path.section(u'/', -2, -2);
+        const WorkingFolder folder;
+        const RunningApp app;
+        bool answered = false;
+        answer_next_modal<SyncDialog>([&, secure = secure](SyncDialog *dialog) {
+            auto *address = dialog->findChild<QLineEdit *>(u"server"_s);
+            auto *find = dialog->findChild<QPushButton *>(u"find_lists"_s);
+            auto *label = dialog->findChild<QLabel *>(u"sync_message"_s);
+            auto *trust = dialog->findChild<QCheckBox *>(u"trust_certificate"_s);
+            auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+            const auto find_on = [&](const QString &host) {
+                QUrl url(secure->url());
+                url.setHost(host);
+                address->setText(url.toString());
+                find->click();
+                QTRY_VERIFY_WITH_TIMEOUT(find->isEnabled(), 20000);
+            };
+            dialog->findChild<QLineEdit *>(u"user"_s)->setText(secure->user());
+            dialog->findChild<QLineEdit *>(u"password"_s)->setText(secure->password());
+            for (const QString &host : {u"127.0.0.1"_s, u"localhost"_s}) {
+                find_on(host);
+                QVERIFY2(label->text().contains(u"could not be verified"_s),
+                         qPrintable(host + u": "_s + label->text()));
+                QVERIFY(trust->isVisible() && !trust->isChecked());
+                QVERIFY(lists->findItems(name, Qt::MatchExactly).isEmpty());
+                trust->setChecked(true);
+                find_on(host);
+                QVERIFY2(!lists->findItems(name, Qt::MatchExactly).isEmpty(),
+                         qPrintable(host + u": "_s + label->text()));
+            }
+            answered = true;
+            dialog->reject();
+        });
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(answered, 60000);
     }
 
     // The task list emptied on the phone: the window asks, and changes nothing until answered.
@@ -350,7 +426,7 @@ private Q_SLOTS:
         const RunningApp app;
         auto *status = linked_app(app);
         for (const QString &text : {u"Milk"_s, u"Eggs"_s})
-            server.other(path, {u"delete"_s, server.uid_of(path, text)});
+            server->other(path, {u"delete"_s, server->uid_of(path, text)});
 
         app.action(u"Sync Now"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Not synced: waiting"_s), 20000);
@@ -364,11 +440,11 @@ private Q_SLOTS:
         QCOMPARE(empty->text(), u"Empty This List"_s);
         QCOMPARE(upload->text(), u"Upload Again"_s);
         QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
-        QCOMPARE(server.texts(path), QStringList());
+        QCOMPARE(server->texts(path), QStringList());
 
         upload->click();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
-        QCOMPARE(server.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
         QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
@@ -380,7 +456,7 @@ private Q_SLOTS:
         folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
         const RunningApp app;
         auto *status = linked_app(app);
-        server.other(path, {u"delete"_s, server.uid_of(path, u"Eggs"_s)});
+        server->other(path, {u"delete"_s, server->uid_of(path, u"Eggs"_s)});
 
         app.action(u"Sync Now"_s)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s}), 20000);
@@ -395,7 +471,7 @@ private Q_SLOTS:
         undo->click();
         QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
         app.action(u"Sync Now"_s)->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(server.texts(path).contains(u"Eggs"_s), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(server->texts(path).contains(u"Eggs"_s), 20000);
         QTRY_VERIFY(status->text().startsWith(u"Synced with “"_s));
         QCOMPARE(file_texts(folder.read()), app.texts());
     }
@@ -416,7 +492,7 @@ private Q_SLOTS:
         folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
         const RunningApp app;
         auto *status = linked_app(app);
-        server.other(path, {u"drop"_s});
+        server->other(path, {u"drop"_s});
 
         app.action(u"Sync Now"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Not synced: waiting"_s), 20000);
@@ -434,7 +510,7 @@ private Q_SLOTS:
         (make_again ? again : stop)->click();
         if (make_again) {
             QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
-            QCOMPARE(server.texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+            QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
         } else {
             QTRY_VERIFY(!status->isVisible());
             QVERIFY(!app.action(u"Sync Now"_s)->isVisible());
@@ -448,16 +524,16 @@ private:
     // status line once the first sync is over.
     QLabel *linked_app(const RunningApp &app)
     {
-        link_through_dialog(server, path.section(u'/', -2, -2));
+        link_through_dialog(*server, path.section(u'/', -2, -2));
         app.action(u"Sync with Server\u2026"_s)->trigger();
         auto *status = app.child<QLabel>("sync_status");
         [&] { QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000); }();
         return status;
     }
 
-    TestServer server;
+    TestServers servers;
+    TestServer *server = nullptr; // Radicale, for most tests
     QString path;
-    int lists = 0;
 };
 
 QTEST_MAIN(TestSyncing)

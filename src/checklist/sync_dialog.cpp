@@ -138,7 +138,9 @@ void SyncDialog::remember(const SyncState::Link &link)
     remembered->setData(url_role, QUrl(link.collection));
     lists->setCurrentItem(remembered);
     if (!link.certificate.isEmpty()) {
-        offered_certificate = link.certificate;
+        const DavClient::Pin pin = DavClient::Pin::read(link.certificate);
+        offered_certificate = pin.sha256;
+        offered_host = pin.host.isEmpty() ? QUrl(link.collection).host() : pin.host;
         show_certificate();
         trust->setChecked(true);
     }
@@ -181,7 +183,13 @@ void SyncDialog::prepare_client()
 {
     client.set_login(user->text(), password_field->text());
     client.set_plain_http_allowed(plain->isChecked());
-    client.set_trusted_certificate(trust->isChecked() ? offered_certificate : QByteArray());
+    client.set_trusted_certificate(trusted_pin());
+}
+
+QByteArray SyncDialog::trusted_pin() const
+{
+    return trust->isChecked() ? DavClient::Pin{offered_certificate, offered_host}.kept()
+                              : QByteArray();
 }
 
 void SyncDialog::find_lists()
@@ -198,14 +206,18 @@ void SyncDialog::find_lists()
     sync_button->setEnabled(false);
     find_button->setEnabled(false);
     say(tr("Looking for task lists…"));
-    discovery::find(client, url, [this](const discovery::Found &found) { show_found(found); });
+    discovery::find(client, url, [this, host = url.host()](const discovery::Found &found) {
+        show_found(found, host);
+    });
 }
 
-void SyncDialog::show_found(const discovery::Found &found)
+void SyncDialog::show_found(const discovery::Found &found, const QString &host)
 {
     find_button->setEnabled(true);
-    if (!found.certificate.isEmpty() && found.certificate != offered_certificate) {
+    if (!found.certificate.isEmpty() &&
+        (found.certificate != offered_certificate || host != offered_host)) {
         offered_certificate = found.certificate;
+        offered_host = host;
         trust->setChecked(false);
         show_certificate();
     }
@@ -250,7 +262,7 @@ void SyncDialog::take_choice()
         chosen.name = list.name;
         chosen.user = user->text();
         chosen.plain_http = plain->isChecked();
-        chosen.certificate = trust->isChecked() ? offered_certificate : QByteArray();
+        chosen.certificate = trusted_pin();
         accept();
     };
     const QUrl url = item->data(url_role).toUrl();

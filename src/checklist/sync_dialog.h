@@ -31,10 +31,11 @@ private:
     void update_sync_button();
     void show_certificate();
     void find_lists();
-    void show_found(const discovery::Found &found);
+    void show_found(const discovery::Found &found, const QString &host);
     void take_choice();
     void say(const QString &text);
     void prepare_client();
+    QByteArray trusted_pin() const;
     QUrl server_url() const;
 
     DavClient client;
@@ -49,6 +50,7 @@ private:
     QListWidgetItem *remembered = nullptr; // the linked task list, until lists are found
     QPushButton *sync_button;
     QByteArray offered_certificate;
+    QString offered_host; // the host that showed the certificate: it is trusted there only
     QUrl home;
     const QString new_name;
     SyncState::Link chosen;

@@ -85,6 +85,19 @@ DavClient::DavClient(QObject *parent)
     network->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
 }
 
+DavClient::Pin DavClient::Pin::read(const QByteArray &kept)
+{
+    const qsizetype at = kept.indexOf('@');
+    if (at < 0)
+        return {kept, {}};
+    return {kept.left(at), QString::fromUtf8(kept.mid(at + 1))};
+}
+
+QByteArray DavClient::Pin::kept() const
+{
+    return sha256.isEmpty() || host.isEmpty() ? sha256 : sha256 + '@' + host.toUtf8();
+}
+
 void DavClient::set_login(const QString &user, const QString &password)
 {
     authorization = user.isEmpty() && password.isEmpty()
@@ -110,6 +123,8 @@ void DavClient::cancel_all()
 void DavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
                      const Headers &headers, Done done)
 {
+    if (!trusted.sha256.isEmpty() && trusted.host.isEmpty())
+        trusted.host = url.host();
     send_to(verb, url, body, headers, std::move(done), most_redirects, false);
 }
 
@@ -157,13 +172,14 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
         }
     });
     connect(reply, &QNetworkReply::sslErrors, reply,
-            [this, reply, certificate](const QList<QSslError> &errors) {
+            [this, reply, certificate, host = url.host()](const QList<QSslError> &errors) {
                 // The server's own certificate: the first error may be about one of its issuers.
                 QSslCertificate peer = reply->sslConfiguration().peerCertificate();
                 if (peer.isNull() && !errors.isEmpty())
                     peer = errors[0].certificate();
                 *certificate = peer.digest(QCryptographicHash::Sha256).toHex();
-                if (!trusted.isEmpty() && *certificate == trusted)
+                if (!trusted.sha256.isEmpty() && *certificate == trusted.sha256 &&
+                    host == trusted.host)
                     reply->ignoreSslErrors(errors);
             });
     const quint64 sent_in = generation;

@@ -48,8 +48,19 @@ public:
     explicit DavClient(QObject *parent = nullptr);
 
     void set_login(const QString &user, const QString &password);
-    // The certificate (SHA-256, hex) that the user chose to trust despite its TLS problems.
-    void set_trusted_certificate(const QByteArray &sha256) { trusted = sha256; }
+    // A certificate (SHA-256 of the server's own, hex) that the user chose to trust despite its
+    // TLS problems, and the host they accepted it for: the same certificate elsewhere is not
+    // trusted. A link keeps it as "SHA-256@host"; one kept without a host, as older links are,
+    // holds for the host the client is first sent to.
+    struct Pin {
+        QByteArray sha256;
+        QString host;
+
+        static Pin read(const QByteArray &kept);
+        QByteArray kept() const;
+    };
+    // A pin as a link keeps it; empty trusts none.
+    void set_trusted_certificate(const QByteArray &pin) { trusted = Pin::read(pin); }
     // Plain http to anything but this machine sends the password readable on the way.
     void set_plain_http_allowed(bool allowed) { plain_allowed = allowed; }
     static bool is_loopback(const QUrl &url);
@@ -75,7 +86,7 @@ private:
 
     QNetworkAccessManager *network;
     QByteArray authorization;
-    QByteArray trusted;
+    Pin trusted;
     bool plain_allowed = false;
     quint64 generation = 0;
 };
