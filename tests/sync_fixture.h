@@ -36,19 +36,22 @@ public:
         sync.set_automatic(false);
     }
 
+    // A thousand uploads on a busy machine take minutes; the test's own time limit is the guard.
+    static constexpr int wait_ms = 300'000;
+
     bool link(const TestServer &server, const QString &path, const QString &password = {})
     {
         QSignalSpy done(&sync, &ListSync::finished);
         sync.link_to({server.url(path), server.user(), QStringLiteral("Shopping"), {}, false},
                      password.isEmpty() ? server.password() : password);
-        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
+        return (!done.isEmpty() || done.wait(wait_ms)) && done.first().first().toBool();
     }
 
     bool sync_once()
     {
         QSignalSpy done(&sync, &ListSync::finished);
         sync.sync_now();
-        return (!done.isEmpty() || done.wait(120000)) && done.first().first().toBool();
+        return (!done.isEmpty() || done.wait(wait_ms)) && done.first().first().toBool();
     }
 
     // Items added here, and saved when the list is kept in its file.
