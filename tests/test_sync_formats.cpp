@@ -266,6 +266,13 @@ private Q_SLOTS:
             << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY;UNTIL=20261216T235959Z\r\n")
             << QByteArrayList{"DTSTART:20261216T080000Z", "STATUS:COMPLETED"} << QDateTime()
             << false;
+        QTest::newRow("hourly")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=HOURLY;INTERVAL=4\r\n")
+            << QByteArrayList{"DTSTART:20261216T120000Z"} << utc(2026, 12, 16, 12) << false;
+        // Its iterator would search hour by hour for centuries: ticked as any task instead.
+        QTest::newRow("hourly on a day that never comes")
+            << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=HOURLY;BYMONTH=2;BYMONTHDAY=30\r\n")
+            << QByteArrayList{"STATUS:COMPLETED"} << QDateTime() << false;
         QTest::newRow("excluded date skipped")
             << todo("DTSTART:20261216T080000Z\r\nRRULE:FREQ=DAILY\r\n"
                     "EXDATE:20261217T080000Z,20261218T080000Z\r\n")

@@ -236,6 +236,16 @@ bool excluded(icalcomponent *todo, const icaltimetype &time)
     return false;
 }
 
+// An occurrence more often than daily, held to days, months or weeks: libical's iterator walks
+// hours or seconds up to the end of its calendar looking for one, and may never find it.
+bool too_costly(const icalrecurrencetype &rule)
+{
+    const auto set = [](const short *by) { return by[0] != ICAL_RECURRENCE_ARRAY_MAX; };
+    return rule.freq < ICAL_DAILY_RECURRENCE &&
+           (set(rule.by_day) || set(rule.by_month_day) || set(rule.by_year_day) ||
+            set(rule.by_week_no) || set(rule.by_month) || set(rule.by_set_pos));
+}
+
 Occurrence occurrence_of(const icaltimetype &time)
 {
     const QDate date(time.year, time.month, time.day);
@@ -275,7 +285,8 @@ std::optional<Advance> advance(const QByteArray &ics)
     const icaltimetype start = zoned(
         todo, from, start_property ? icalproperty_get_dtstart(from) : icalproperty_get_due(from));
     const icalrecurrencetype recurrence = icalproperty_get_rrule(rule);
-    if (icaltime_is_null_time(start) || recurrence.freq == ICAL_NO_RECURRENCE)
+    if (icaltime_is_null_time(start) || recurrence.freq == ICAL_NO_RECURRENCE ||
+        too_costly(recurrence))
         return std::nullopt;
     const std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator(
         icalrecur_iterator_new(recurrence, start));

@@ -41,12 +41,11 @@ std::optional<Todo> read(const QByteArray &ics);
 struct Occurrence {
     QDateTime when; // DTSTART, or DUE where it has none; midnight, local time, for a date
     bool all_day = false;
-
-    bool operator==(const Occurrence &) const = default;
 };
 
 // The occurrence after the one a recurring task stands at: its RRULE, less its EXDATEs, from
-// DTSTART (or DUE where it has none). Nothing when it does not recur or stands at its last.
+// DTSTART (or DUE where it has none). Nothing when it does not recur, stands at its last, or
+// recurs more often than daily on certain days only (too costly to look for).
 std::optional<Occurrence> next_occurrence(const QByteArray &ics);
 
 // The server's text with only the fields that differ between `before` and `after` rewritten, and
