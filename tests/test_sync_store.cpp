@@ -379,6 +379,47 @@ private Q_SLOTS:
         QCOMPARE(sorted(server->texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
     }
 
+    // A recurring task ticked in the list moves on to its next occurrence on the server and
+    // stays open, in the list too; a notice says when it comes back. The next sync leaves it
+    // there, and its last occurrence completes it.
+    void recurring_task_moves_on_data() { TestServers::rows(); }
+
+    void recurring_task_moves_on()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        const QString file = folder->path(u"plants.ics"_s);
+        folder->write(u"plants.ics"_s,
+                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Device//EN\r\n"
+                      "BEGIN:VTODO\r\nUID:plants\r\nDTSTAMP:20261201T000000Z\r\n"
+                      "DTSTART;VALUE=DATE:20261201\r\nRRULE:FREQ=DAILY;COUNT=2\r\n"
+                      "SUMMARY:Water plants\r\nSTATUS:NEEDS-ACTION\r\n"
+                      "END:VTODO\r\nEND:VCALENDAR\r\n");
+        server->other(path, {u"put"_s, u"plants"_s, file});
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        QVERIFY(here.link(*server, path));
+        QSignalSpy told(&here.sync, &ListSync::told);
+
+        here.list.set_checked(here.id_of(u"Water plants"_s), true);
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), QStringList{u"Water plants"_s});
+        QCOMPARE(server->texts(path), QStringList{u"Water plants"_s});
+        const QString moved = server->other(path, {u"get"_s, u"plants"_s});
+        QVERIFY2(moved.contains(u"DTSTART;VALUE=DATE:20261202"_s), qPrintable(moved));
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(told.first().first().toString(),
+                 u"“Water plants” comes back on %1."_s.arg(
+                     QLocale().toString(QDate(2026, 12, 2), QLocale::LongFormat)));
+        QVERIFY(here.sync_once());
+        QCOMPARE(server->other(path, {u"get"_s, u"plants"_s}), moved);
+
+        here.list.set_checked(here.id_of(u"Water plants"_s), true);
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), QStringList{u"Water plants ✓"_s});
+        QCOMPARE(server->texts(path), QStringList{u"Water plants ✓"_s});
+        QCOMPARE(told.size(), 1);
+    }
+
 private:
     // This test's server, of the row's kind or else Radicale, and a task list of its own there.
     bool start(TestServer::Kind kind = TestServer::Kind::radicale)

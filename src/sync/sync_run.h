@@ -94,6 +94,8 @@ private:
         ServerItem server;               // the version the write is made on
         QByteArray body;                 // what was sent
         int tries = 0;
+        // A recurring task ticked: it moves on to this occurrence, and stays open.
+        std::optional<vtodo::Occurrence> comes_back;
     };
     // A merge takes what it needs to the thread it runs on, copied cheaply.
     struct Merging {
@@ -163,6 +165,7 @@ private:
     void keep_entry(const QString &uid, const ServerItem &item);
     void drop_entry(const QString &uid);
     void refuse_writes(const QString &failure);
+    void move_on(Write &write);
 
     void fail(const DavClient::Reply &reply);
     void end(Result result);

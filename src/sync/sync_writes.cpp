@@ -3,6 +3,7 @@
 #include "sync/list_sync_parts.h"
 #include "sync/sync_run.h"
 
+#include <QLocale>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
@@ -169,6 +170,9 @@ void SyncRun::send(Write write)
         write.body = vtodo::created(write.uid, write.fields, now);
     else if (write.kind == Write::Kind::update)
         write.body = vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
+    write.comes_back.reset();
+    if (write.kind == Write::Kind::update && write.fields.done && !write.server.fields.done)
+        write.comes_back = vtodo::next_occurrence(write.server.ics);
     if (write.kind == Write::Kind::update && write.body.isEmpty()) {
         // Sending the server's text unchanged would report a change that never happened.
         if (write_failure.isEmpty())
@@ -203,6 +207,8 @@ QString SyncRun::href_of(const Write &write) const
 void SyncRun::written(Write write, const DavClient::Reply &reply)
 {
     const int status = reply.status;
+    if (reply.ok() && write.comes_back)
+        move_on(write);
     if (reply.ok()) {
         if (write.kind == Write::Kind::remove) {
             drop_entry(write.uid);
@@ -239,6 +245,31 @@ void SyncRun::written(Write write, const DavClient::Reply &reply)
         }
     }
     write_next();
+}
+
+// A recurring task ticked here stays open on the server at its next occurrence; the list shows
+// it so, or the next sync would take the tick for a new one and skip an occurrence more.
+void SyncRun::move_on(Write &write)
+{
+    const QLocale locale;
+    const QDateTime &when = write.comes_back->when;
+    const QString text = quoted(write.fields.text);
+    if (write.comes_back->all_day)
+        //: A notice; %1 is the quoted item, %2 a date
+        Q_EMIT told(ListSync::tr("%1 comes back on %2.")
+                        .arg(text, locale.toString(when.date(), QLocale::LongFormat)));
+    else
+        //: A notice; %1 is the quoted item, %2 a date, %3 a time of day
+        Q_EMIT told(ListSync::tr("%1 comes back on %2 at %3.")
+                        .arg(text, locale.toString(when.date(), QLocale::LongFormat),
+                             locale.toString(when.time(), QLocale::ShortFormat)));
+    write.fields.done = false;
+    if (!write.id || list.row_of(*write.id) < 0)
+        return;
+    if (list.items()[std::size_t(list.row_of(*write.id))].checked) {
+        list.set_checked(*write.id, false);
+        list_changed();
+    }
 }
 
 // Nothing more is sent: what waits goes out at the next sync.
