@@ -498,6 +498,29 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>الحجم الفعلي</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>حُذف «%1» على جهاز آخر.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>حُذف %Ln عنصر على جهاز آخر.</numerusform>
+            <numerusform>حُذف عنصر واحد على جهاز آخر.</numerusform>
+            <numerusform>حُذف عنصران على جهاز آخر.</numerusform>
+            <numerusform>حُذفت %Ln عناصر على جهاز آخر.</numerusform>
+            <numerusform>حُذف %Ln عنصرًا على جهاز آخر.</numerusform>
+            <numerusform>حُذف %Ln عنصر على جهاز آخر.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>لم تعد قائمة المهام «%1» على الخادم. أتُنشئها من جديد بعناصر هذه القائمة، أم توقف المزامنة؟</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>أنشئها من جديد</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -920,6 +943,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>المزامنة غير مكتملة: %1</translation>
     </message>
     <message>
@@ -994,7 +1018,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>لم تتم المزامنة: في انتظار إجابتك بشأن قائمة المهام %1</translation>
     </message>
     <message>
@@ -1009,6 +1033,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>أول مزامنة مع %1: أُرسل إلى الخادم من العناصر %2، واستُلم منه %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>تمت المزامنة مع %1، باستثناء عناصر تتشارك المعرّف UID نفسه على الخادم: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>يعود %1 في %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>يعود %1 في %2 عند %3.</translation>
     </message>
 </context>
 <context>

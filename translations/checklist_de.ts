@@ -470,6 +470,25 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
         <source>Actual Size</source>
         <translation>Originalgröße</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>„%1“ wurde auf einem anderen Gerät gelöscht.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln Eintrag wurde auf einem anderen Gerät gelöscht.</numerusform>
+            <numerusform>%Ln Einträge wurden auf einem anderen Gerät gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>Die Aufgabenliste „%1“ ist nicht mehr auf dem Server. Mit den Einträgen dieser Liste neu anlegen oder den Abgleich beenden?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Neu anlegen</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Abgleich unvollständig: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Nicht abgeglichen: Ihre Antwort zur Aufgabenliste %1 steht noch aus</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Erster Abgleich mit %1: %2 an den Server gesendet, %3 von ihm empfangen.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Abgeglichen mit %1, außer Einträgen, die auf dem Server eine UID teilen: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 kommt am %2 wieder.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 kommt am %2 um %3 wieder.</translation>
     </message>
 </context>
 <context>

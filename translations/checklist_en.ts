@@ -54,6 +54,13 @@
             <numerusform>%Ln matches</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln item was deleted on another device.</numerusform>
+            <numerusform>%Ln items were deleted on another device.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistStore</name>

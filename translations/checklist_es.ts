@@ -470,6 +470,25 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
         <source>Actual Size</source>
         <translation>Tamaño real</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>«%1» se eliminó en otro dispositivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln elemento se eliminó en otro dispositivo.</numerusform>
+            <numerusform>%Ln elementos se eliminaron en otro dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>La lista de tareas «%1» ya no está en el servidor. ¿Volver a crearla con los elementos de esta lista, o dejar de sincronizar?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Volver a crearla</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ Se muestran los elementos que se pudieron leer.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Sincronización incompleta: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ Se muestran los elementos que se pudieron leer.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>No sincronizado: esperando su respuesta sobre la lista de tareas %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ Se muestran los elementos que se pudieron leer.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Primera sincronización con %1: elementos enviados al servidor: %2; recibidos de él: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Sincronizado con %1, salvo los elementos que comparten un mismo UID en el servidor: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 vuelve el %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 vuelve el %2 a las %3.</translation>
     </message>
 </context>
 <context>

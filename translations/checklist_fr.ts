@@ -470,6 +470,25 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
         <source>Actual Size</source>
         <translation>Taille réelle</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé sur un autre appareil.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln élément a été supprimé sur un autre appareil.</numerusform>
+            <numerusform>%Ln éléments ont été supprimés sur un autre appareil.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>La liste de tâches «&#xa0;%1&#xa0;» n’est plus sur le serveur. La recréer avec les éléments de cette liste, ou arrêter la synchronisation&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>La recréer</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Synchronisation incomplète&#xa0;: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Non synchronisé&#xa0;: en attente de votre réponse sur la liste de tâches %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ Les éléments qui ont pu être lus sont affichés.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Première synchronisation avec %1&#xa0;: éléments envoyés au serveur&#xa0;: %2, reçus du serveur&#xa0;: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Synchronisé avec %1, sauf les éléments qui partagent un même UID sur le serveur&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 revient le %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 revient le %2 à %3.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,25 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>גודל אמיתי</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>”%1” נמחק במכשיר אחר.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>פריט אחד נמחק במכשיר אחר.</numerusform>
+            <numerusform>%Ln פריטים נמחקו במכשיר אחר.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>רשימת המשימות ”%1” כבר לא נמצאת בשרת. ליצור אותה מחדש עם הפריטים של הרשימה הזאת, או להפסיק את הסנכרון?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>יצירה מחדש</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>הסנכרון לא הושלם: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>לא מסונכרן: בהמתנה לתשובה בנוגע לרשימת המשימות %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>סנכרון ראשון עם %1: פריטים שנשלחו לשרת: %2, פריטים שהתקבלו ממנו: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>סונכרן עם %1, למעט פריטים שחולקים אותו UID בשרת: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 יחזור ב־%2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 יחזור ב־%2 בשעה %3.</translation>
     </message>
 </context>
 <context>

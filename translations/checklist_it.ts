@@ -470,6 +470,25 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
         <source>Actual Size</source>
         <translation>Dimensione reale</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>«%1» è stato eliminato su un altro dispositivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln elemento è stato eliminato su un altro dispositivo.</numerusform>
+            <numerusform>%Ln elementi sono stati eliminati su un altro dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>La lista di attività «%1» non è più sul server. Ricrearla con gli elementi di questa lista, o interrompere la sincronizzazione?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Ricreala</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Sincronizzazione incompleta: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Non sincronizzato: in attesa della tua risposta sulla lista di attività %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Prima sincronizzazione con %1: elementi inviati al server: %2; ricevuti dal server: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Sincronizzato con %1, tranne gli elementi che condividono uno stesso UID sul server: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 torna il %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 torna il %2 alle %3.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,24 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>実際のサイズ</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>「%1」は別のデバイスで削除されました。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln 件の項目が別のデバイスで削除されました。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>タスクリスト「%1」はサーバー上にありません。このリストの項目で作り直しますか？それとも同期を停止しますか？</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>作り直す</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -855,6 +873,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>同期が完了していません: %1</translation>
     </message>
     <message>
@@ -924,7 +943,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>未同期: タスクリスト%1についての回答を待っています</translation>
     </message>
     <message>
@@ -939,6 +958,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>%1との最初の同期: サーバーに %2 個の項目を送信し、サーバーから %3 個の項目を受信しました。</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>%1と同期しました（サーバー上で同じ UID を共有する項目を除く）: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1は%2に再び現れます。</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1は%2 %3に再び現れます。</translation>
     </message>
 </context>
 <context>

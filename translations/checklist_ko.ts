@@ -463,6 +463,24 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>실제 크기</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>“%1”이(가) 다른 기기에서 삭제되었습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>항목 %Ln개가 다른 기기에서 삭제되었습니다.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>작업 목록 “%1”이(가) 더 이상 서버에 없습니다. 이 목록의 항목으로 다시 만드시겠습니까, 아니면 동기화를 중지하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>다시 만들기</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -855,6 +873,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>동기화 미완료: %1</translation>
     </message>
     <message>
@@ -924,7 +943,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>동기화 안 됨: 작업 목록 %1에 대한 응답을 기다리는 중</translation>
     </message>
     <message>
@@ -939,6 +958,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>%1와(과) 첫 동기화: 서버에 항목 %2개 보냄, 서버에서 항목 %3개 받음.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>%1와(과) 동기화됨, 서버에서 같은 UID를 공유하는 항목 제외: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1은(는) %2에 다시 나타납니다.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1은(는) %2 %3에 다시 나타납니다.</translation>
     </message>
 </context>
 <context>

@@ -470,6 +470,25 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
         <source>Actual Size</source>
         <translation>Werkelijke grootte</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>“%1” is op een ander apparaat verwijderd.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln item is op een ander apparaat verwijderd.</numerusform>
+            <numerusform>%Ln items zijn op een ander apparaat verwijderd.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>De takenlijst “%1” staat niet meer op de server. Opnieuw aanmaken met de items van deze lijst, of stoppen met synchroniseren?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Opnieuw aanmaken</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Synchronisatie onvolledig: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Niet gesynchroniseerd: wacht op uw antwoord over de takenlijst %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ De items die gelezen konden worden, worden getoond.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Eerste synchronisatie met %1: %2 naar de server verzonden, %3 ervan ontvangen.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Gesynchroniseerd met %1, behalve items die op de server dezelfde UID hebben: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 komt terug op %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 komt terug op %2 om %3.</translation>
     </message>
 </context>
 <context>

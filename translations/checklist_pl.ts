@@ -477,6 +477,26 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
         <source>Actual Size</source>
         <translation>Rzeczywisty rozmiar</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>„%1” usunięto na innym urządzeniu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln element usunięto na innym urządzeniu.</numerusform>
+            <numerusform>%Ln elementy usunięto na innym urządzeniu.</numerusform>
+            <numerusform>%Ln elementów usunięto na innym urządzeniu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>Listy zadań „%1” nie ma już na serwerze. Utworzyć ją ponownie z elementami tej listy czy zatrzymać synchronizację?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Utwórz ponownie</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -881,6 +901,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Synchronizacja niepełna: %1</translation>
     </message>
     <message>
@@ -952,7 +973,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Nie zsynchronizowano: oczekiwanie na odpowiedź w sprawie listy zadań %1</translation>
     </message>
     <message>
@@ -967,6 +988,21 @@ Wyświetlono elementy, które udało się odczytać.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Pierwsza synchronizacja z %1: wysłano na serwer: %2, odebrano z niego: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Zsynchronizowano z %1 z wyjątkiem elementów, które mają ten sam UID na serwerze: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 wróci %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 wróci %2 o %3.</translation>
     </message>
 </context>
 <context>

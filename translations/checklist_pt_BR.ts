@@ -470,6 +470,25 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
         <source>Actual Size</source>
         <translation>Tamanho real</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>“%1” foi excluído em outro dispositivo.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln item foi excluído em outro dispositivo.</numerusform>
+            <numerusform>%Ln itens foram excluídos em outro dispositivo.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>A lista de tarefas “%1” não está mais no servidor. Criá-la de novo com os itens desta lista, ou parar de sincronizar?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Criar de novo</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -868,6 +887,7 @@ Os itens que puderam ser lidos são mostrados.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Sincronização incompleta: %1</translation>
     </message>
     <message>
@@ -938,7 +958,7 @@ Os itens que puderam ser lidos são mostrados.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Não sincronizado: aguardando sua resposta sobre a lista de tarefas %1</translation>
     </message>
     <message>
@@ -953,6 +973,21 @@ Os itens que puderam ser lidos são mostrados.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Primeira sincronização com %1: itens enviados ao servidor: %2; recebidos dele: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Sincronizado com %1, exceto os itens que compartilham um mesmo UID no servidor: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 volta em %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 volta em %2 às %3.</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,26 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>Фактический размер</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>Пункт «%1» удалён на другом устройстве.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln пункт удалён на другом устройстве.</numerusform>
+            <numerusform>%Ln пункта удалены на другом устройстве.</numerusform>
+            <numerusform>%Ln пунктов удалены на другом устройстве.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>Списка задач «%1» больше нет на сервере. Создать его заново с пунктами этого списка или остановить синхронизацию?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Создать заново</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -881,6 +901,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Синхронизация не завершена: %1</translation>
     </message>
     <message>
@@ -952,7 +973,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Не синхронизировано: ожидается ваш ответ о списке задач %1</translation>
     </message>
     <message>
@@ -967,6 +988,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Первая синхронизация с %1: отправлено на сервер: %2, получено с него: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Синхронизировано с %1, кроме пунктов с одинаковым UID на сервере: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>Пункт %1 вернётся %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>Пункт %1 вернётся %2 в %3.</translation>
     </message>
 </context>
 <context>

@@ -463,6 +463,24 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
         <source>Actual Size</source>
         <translation>Gerçek Boyut</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>“%1” başka bir aygıtta silindi.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln öge başka bir aygıtta silindi.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>“%1” görev listesi artık sunucuda değil. Bu listenin ögeleriyle yeniden oluşturulsun mu, yoksa eşitleme durdurulsun mu?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Yeniden Oluştur</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -855,6 +873,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Eşitleme tamamlanmadı: %1</translation>
     </message>
     <message>
@@ -924,7 +943,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Eşitlenmedi: %1 görev listesi hakkında yanıtınız bekleniyor</translation>
     </message>
     <message>
@@ -939,6 +958,21 @@ Okunabilen ögeler gösteriliyor.</translation>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>%1 ile ilk eşitleme: sunucuya %2 öge gönderildi, sunucudan %3 öge alındı.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>%1 ile eşitlendi, sunucuda aynı UID’yi paylaşan ögeler dışında: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1 %2 tarihinde geri gelecek.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1 %2 tarihinde saat %3’te geri gelecek.</translation>
     </message>
 </context>
 <context>

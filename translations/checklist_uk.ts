@@ -477,6 +477,26 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>Справжній розмір</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>Пункт «%1» видалено на іншому пристрої.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln пункт видалено на іншому пристрої.</numerusform>
+            <numerusform>%Ln пункти видалено на іншому пристрої.</numerusform>
+            <numerusform>%Ln пунктів видалено на іншому пристрої.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>Списку завдань «%1» більше немає на сервері. Створити його знову з пунктами цього списку чи зупинити синхронізацію?</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>Створити знову</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -881,6 +901,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>Синхронізацію не завершено: %1</translation>
     </message>
     <message>
@@ -952,7 +973,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>Не синхронізовано: очікується ваша відповідь щодо списку завдань %1</translation>
     </message>
     <message>
@@ -967,6 +988,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>Перша синхронізація з %1: надіслано на сервер: %2, отримано з нього: %3.</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>Синхронізовано з %1, окрім пунктів з однаковим UID на сервері: %2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>Пункт %1 повернеться %2.</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>Пункт %1 повернеться %2 о %3.</translation>
     </message>
 </context>
 <context>

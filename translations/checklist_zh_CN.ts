@@ -463,6 +463,24 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Actual Size</source>
         <translation>实际大小</translation>
     </message>
+    <message>
+        <source>“%1” was deleted on another device.</source>
+        <translation>“%1”已在另一台设备上被删除。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) were deleted on another device.</source>
+        <translation>
+            <numerusform>%Ln 个条目已在另一台设备上被删除。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The task list “%1” is no longer on the server. Make it again with this list&apos;s items, or stop syncing?</source>
+        <translation>任务列表“%1”已不在服务器上。要用此清单的条目重新创建它，还是停止同步？</translation>
+    </message>
+    <message>
+        <source>Make It Again</source>
+        <translation>重新创建</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -855,6 +873,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Sync incomplete: %1</source>
+        <extracomment>%1 says what went wrong, in a sentence of its own</extracomment>
         <translation>同步未完成：%1</translation>
     </message>
     <message>
@@ -924,7 +943,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Not synced: waiting for your answer about the task list %1</source>
-        <extracomment>Status line; the notice above it asks what to do with the emptied task list</extracomment>
+        <extracomment>Status line; the notice above it asks what to do with the task list</extracomment>
         <translation>未同步：等待对任务列表%1的答复</translation>
     </message>
     <message>
@@ -939,6 +958,21 @@ The items that could be read are shown.</source>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
         <translation>首次与%1同步：向服务器发送 %2 个条目，从服务器接收 %3 个条目。</translation>
+    </message>
+    <message>
+        <source>Synced with %1, except items that share one UID on the server: %2</source>
+        <extracomment>Status line; %2 names the server&apos;s files of the items left alone</extracomment>
+        <translation>已与%1同步，服务器上共用同一 UID 的条目除外：%2</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date</extracomment>
+        <translation>%1将于%2再次出现。</translation>
+    </message>
+    <message>
+        <source>%1 comes back on %2 at %3.</source>
+        <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
+        <translation>%1将于%2 %3再次出现。</translation>
     </message>
 </context>
 <context>
