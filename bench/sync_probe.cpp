@@ -10,6 +10,9 @@
 //   change URL USER PASSWORD       time from a change in the list to its arrival on the server
 //   window URL USER PASSWORD       the download's longest stall in a window, which shows and saves
 //                                  the items as they come (needs a display, or the offscreen one)
+//   quiet URL USER PASSWORD        links a list of a few items, syncs, and syncs again with nothing
+//                                  to do: the requests each sync made and how long it took
+//                                  (needs fault_proxy.py in front of the server: it reads its log)
 #include "checklist/checklist_app.h"
 #include "model/checklist.h"
 #include "sync/list_sync.h"
@@ -19,6 +22,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -98,26 +103,62 @@ Run sync_once(Checklist &list, const QString &file, const QString &url, const QS
     });
 }
 
-} // namespace
+// One request of `verb` to `url`, answered; returns the answer.
+QByteArray ask(QNetworkAccessManager &network, const QString &url, const QString &user,
+               const QString &password, const QByteArray &verb, const QByteArray &depth,
+               const QByteArray &body)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("Authorization", basic(user, password));
+    request.setRawHeader("Depth", depth);
+    request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+    QNetworkReply *reply = wait(network.sendCustomRequest(request, verb, body));
+    const QByteArray answer = reply->readAll();
+    delete reply;
+    return answer;
+}
 
 // One calendar-query REPORT for every item of the task list; returns the answer's size.
 qsizetype fetch_everything(const QString &url, const QString &user, const QString &password)
 {
     QNetworkAccessManager network;
-    QNetworkRequest request{QUrl(url)};
-    request.setRawHeader("Authorization", basic(user, password));
-    request.setRawHeader("Depth", "1");
-    request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
     const QByteArray query =
         R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
         R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/>)"
         R"(</d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/>)"
         R"(</c:comp-filter></c:filter></c:calendar-query>)";
-    QNetworkReply *reply = wait(network.sendCustomRequest(request, "REPORT", query));
-    const qsizetype bytes = reply->readAll().size();
-    delete reply;
-    return bytes;
+    return ask(network, url, user, password, "REPORT", "1", query).size();
 }
+
+// The proxy in front of the server (tests/caldav/fault_proxy.py) at `url`'s host and port.
+QByteArray ask_proxy(QNetworkAccessManager &network, const QString &url, const QString &path,
+                     const QByteArray &verb, const QByteArray &body)
+{
+    QNetworkReply *reply = wait(
+        network.sendCustomRequest(QNetworkRequest(QUrl(url).resolved(QUrl(path))), verb, body));
+    const QByteArray answer = reply->readAll();
+    delete reply;
+    return answer;
+}
+
+// The requests the proxy saw since it was last asked.
+QStringList requests_seen(QNetworkAccessManager &network, const QString &url)
+{
+    QStringList seen;
+    const QJsonArray lines =
+        QJsonDocument::fromJson(ask_proxy(network, url, QStringLiteral("/__log__"), "GET", {}))
+            .array();
+    for (const QJsonValue &line : lines)
+        seen.append(line.toString());
+    return seen;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "\u2713" : "\u2717 missed";
+}
+
+} // namespace
 
 // The first sync of a linked list in the window, from the password asked at start to the status
 // line saying it synced.
@@ -244,6 +285,28 @@ int main(int argc, char *argv[])
     } else if (mode == u"window") {
         fetch_everything(url, user, password); // warms the server's cache, as for the floor
         return sync_in_window(file, url, user, password);
+    } else if (mode == u"quiet") {
+        for (const char *text : {"Milk", "Eggs", "Bread", "Jam", "Tea"})
+            list.add(QString::fromLatin1(text));
+        QNetworkAccessManager network;
+        requests_seen(network, url);
+        ListSync sync(list, file);
+        sync.set_automatic(false);
+        const Run linked = measure(sync, [&] {
+            sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+        });
+        const QStringList linking = requests_seen(network, url);
+        const Run next = measure(sync, [&] { sync.sync_now(); });
+        const QStringList after = requests_seen(network, url);
+        const Run idle = measure(sync, [&] { sync.sync_now(); });
+        const QStringList quiet = requests_seen(network, url);
+        const QString joint = QStringLiteral(", ");
+        std::printf("link %zu items: %lld requests, %.0f ms (%s); next sync: %s, %.0f ms (%s); "
+                    "a sync with nothing to do: %s, %.0f ms (%s); goal 1 request %s\n",
+                    list.items().size(), static_cast<long long>(linking.size()), linked.ms,
+                    linked.ok ? "ok" : "FAILED", qPrintable(after.join(joint)), next.ms,
+                    next.ok ? "ok" : "FAILED", qPrintable(quiet.join(joint)), idle.ms,
+                    idle.ok ? "ok" : "FAILED", verdict(quiet.size() == 1));
     } else {
         return 2;
     }
