@@ -12,7 +12,10 @@
 //                                  the items as they come (needs a display, or the offscreen one)
 //   quiet URL USER PASSWORD        links a list of a few items, syncs, and syncs again with nothing
 //                                  to do: the requests each sync made and how long it took
-//                                  (needs fault_proxy.py in front of the server: it reads its log)
+//   idle URL USER PASSWORD RUNS    takes a task list already filled, and compares RUNS syncs with
+//                                  nothing to do (median) with one PROPFIND (Depth 1, getetag)
+//                                  of it, asked just before each
+// quiet and idle need fault_proxy.py in front of the server: they read its log.
 #include "checklist/checklist_app.h"
 #include "model/checklist.h"
 #include "sync/list_sync.h"
@@ -31,8 +34,11 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -63,19 +69,57 @@ QNetworkReply *wait(QNetworkReply *reply)
 struct Run {
     double ms = 0;
     double longest_stall_ms = 0;
+    double stall_working_ms = 0; // of the longest stall, the time this thread ran
+    double stall_waiting_ms = 0; // ... and the time it waited for a processor
     bool ok = false;
 };
 
-// Runs one sync that `start` starts, and reports the milliseconds and the longest stall.
+double monotonic_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// This thread's time on a processor and waiting for one, in milliseconds.
+std::pair<double, double> scheduled_ms()
+{
+    std::pair<double, double> times;
+    if (FILE *stat = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long running = 0, waiting = 0;
+        if (std::fscanf(stat, "%llu %llu", &running, &waiting) == 2)
+            times = {double(running) / 1e6, double(waiting) / 1e6};
+        std::fclose(stat);
+    }
+    return times;
+}
+
+// Runs one sync that `start` starts, and reports the milliseconds and the longest stall. Stalls
+// over 16 ms go to stderr with their CLOCK_MONOTONIC times, to find them in a profile (perf
+// record -k CLOCK_MONOTONIC), and with the time the thread worked and waited for a processor in
+// them: a stall spent waiting was the busy machine's, not the program's.
 Run measure(ListSync &sync, const std::function<void()> &start)
 {
-    QElapsedTimer stall;
     Run run;
+    double last_tick = 0;
+    std::pair<double, double> last_scheduled;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        run.longest_stall_ms = std::max(run.longest_stall_ms, stall.nsecsElapsed() / 1e6);
-        stall.restart();
+        const double now = monotonic_ms();
+        const std::pair<double, double> scheduled = scheduled_ms();
+        const double gap = now - last_tick;
+        const double working = scheduled.first - last_scheduled.first;
+        const double waiting = scheduled.second - last_scheduled.second;
+        if (gap > run.longest_stall_ms)
+            std::tie(run.longest_stall_ms, run.stall_working_ms, run.stall_waiting_ms) =
+                std::tuple(gap, working, waiting);
+        if (gap > 16)
+            std::fprintf(stderr,
+                         "stall of %.1f ms (%.1f working, %.1f waiting) from %.3f to %.3f s\n", gap,
+                         working, waiting, last_tick / 1e3, now / 1e3);
+        last_tick = now;
+        last_scheduled = scheduled;
     });
     QEventLoop loop;
     QObject::connect(&sync, &ListSync::finished, [&](bool ok) {
@@ -84,7 +128,8 @@ Run measure(ListSync &sync, const std::function<void()> &start)
     });
     QElapsedTimer clock;
     clock.start();
-    stall.start();
+    last_tick = monotonic_ms();
+    last_scheduled = scheduled_ms();
     tick.start();
     start();
     loop.exec();
@@ -153,9 +198,92 @@ QStringList requests_seen(QNetworkAccessManager &network, const QString &url)
     return seen;
 }
 
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
 const char *verdict(bool met)
 {
     return met ? "\u2713" : "\u2717 missed";
+}
+
+// Syncs with nothing to do against a filled task list, each after a bare listing of it.
+struct Quiet {
+    std::vector<double> sync_ms;
+    std::vector<double> floor_ms;
+    double longest_stall_ms = 0;
+    double stall_working_ms = 0;
+    double stall_waiting_ms = 0;
+    QStringList requests; // the last sync's
+    QString failure;      // the status line of the first sync that failed
+    qsizetype items = 0;
+};
+
+// Links an empty list to the task list and syncs once more, which learns how the server lists
+// and takes its token; then `runs` times the floor (`verb` with `body`) and a sync that
+// `prepare` readies.
+Quiet quiet_syncs(const QString &file, const QString &url, const QString &user,
+                  const QString &password, int runs, const QByteArray &verb,
+                  const QByteArray &depth, const QByteArray &body,
+                  const std::function<void(QNetworkAccessManager &)> &prepare)
+{
+    Checklist list;
+    ListSync sync(list, file);
+    sync.set_automatic(false);
+    Quiet quiet;
+    const auto failed = [&](const Run &run, const QString &which) {
+        if (!run.ok && quiet.failure.isEmpty())
+            quiet.failure = which + QStringLiteral(": ") + sync.status();
+    };
+    // Once before, which also has a server that keeps a cache of its listings fill it: the first
+    // listing of a large task list can outlast the sync's transfer timeout on a busy machine.
+    QNetworkAccessManager network;
+    ask(network, url, user, password, verb, depth, body);
+    failed(measure(sync,
+                   [&] {
+                       sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+                   }),
+           QStringLiteral("linking"));
+    failed(measure(sync, [&] { sync.sync_now(); }), QStringLiteral("the sync after linking"));
+    for (int n = 0; n < runs; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        ask(network, url, user, password, verb, depth, body);
+        quiet.floor_ms.push_back(clock.nsecsElapsed() / 1e6);
+        prepare(network);
+        requests_seen(network, url);
+        const Run run = measure(sync, [&] { sync.sync_now(); });
+        quiet.requests = requests_seen(network, url);
+        quiet.sync_ms.push_back(run.ms);
+        if (run.longest_stall_ms > quiet.longest_stall_ms) {
+            quiet.longest_stall_ms = run.longest_stall_ms;
+            quiet.stall_working_ms = run.stall_working_ms;
+            quiet.stall_waiting_ms = run.stall_waiting_ms;
+        }
+        failed(run, QStringLiteral("run %1").arg(n + 1));
+    }
+    quiet.items = qsizetype(list.items().size());
+    return quiet;
+}
+
+void print_quiet(const char *what, const char *floor, const Quiet &quiet)
+{
+    const double sync_ms = median(quiet.sync_ms);
+    const double floor_ms = median(quiet.floor_ms);
+    const double ratio = sync_ms / floor_ms;
+    std::printf("%s, %lld items: %.0f ms (median of %zu, %s; requests: %s); floor of %s: %.0f ms; "
+                "ratio %.2f, goal <= 2 %s; longest stall %.1f ms (%.1f working, %.1f waiting for a "
+                "processor), goal <= "
+                "16 ms %s\n",
+                what, static_cast<long long>(quiet.items), sync_ms, quiet.sync_ms.size(),
+                quiet.failure.isEmpty() ? "ok"
+                                        : qPrintable(QStringLiteral("FAILED: ") + quiet.failure),
+                qPrintable(quiet.requests.join(QStringLiteral(", "))), floor, floor_ms, ratio,
+                verdict(ratio <= 2), quiet.longest_stall_ms, quiet.stall_working_ms,
+                quiet.stall_waiting_ms, verdict(quiet.longest_stall_ms <= 16));
 }
 
 } // namespace
@@ -307,6 +435,13 @@ int main(int argc, char *argv[])
                     linked.ok ? "ok" : "FAILED", qPrintable(after.join(joint)), next.ms,
                     next.ok ? "ok" : "FAILED", qPrintable(quiet.join(joint)), idle.ms,
                     idle.ok ? "ok" : "FAILED", verdict(quiet.size() == 1));
+    } else if (mode == u"idle" && args.size() >= 6) {
+        const QByteArray propfind = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                                    R"(<d:propfind xmlns:d="DAV:"><d:prop><d:getetag/>)"
+                                    R"(</d:prop></d:propfind>)";
+        print_quiet("a sync with nothing to do", "one PROPFIND",
+                    quiet_syncs(file, url, user, password, args[5].toInt(), "PROPFIND", "1",
+                                propfind, [](QNetworkAccessManager &) {}));
     } else {
         return 2;
     }

@@ -1,24 +1,31 @@
 #!/usr/bin/env bash
 # Measures syncing against servers on 127.0.0.1. Builds optimised into build-bench/.
 #
-#   sync_bench.sh [UPLOAD [DOWNLOAD]]
-#   sync_bench.sh --nothing-to-do
+#   sync_bench.sh [UPLOAD [DOWNLOAD [ITEMS [RUNS]]]]
+#   sync_bench.sh --nothing-to-do [ITEMS [RUNS]]
 #
 # Against Radicale: the first upload of UPLOAD items (default 1000) against a plain loop of as many
 # conditional PUTs, the first download of DOWNLOAD items (default 10000) against one calendar-query
 # REPORT, the event loop's longest stall and the memory it takes, the same download into a window,
 # and how soon a change reaches the server. Then the syncs with nothing to do (alone with
-# --nothing-to-do): the requests of one on Radicale, Xandikos and sabre/dav, through
-# tests/caldav/fault_proxy.py, which tells the requests made.
+# --nothing-to-do): the requests of one on Radicale, Xandikos and sabre/dav, and on sabre/dav with
+# ITEMS items (default 10000) against one PROPFIND: median of RUNS runs (default 5), each against a
+# PROPFIND asked just before. These go through tests/caldav/fault_proxy.py, which tells the
+# requests made.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/radicale.sh
 first=yes
 if [[ ${1:-} == --nothing-to-do ]]; then
     first=no
+    shift
+    items=${1:-10000}
+    runs=${2:-5}
 else
     upload=${1:-1000}
     download=${2:-10000}
+    items=${3:-10000}
+    runs=${4:-5}
 fi
 
 bash scripts/setup.sh --test
@@ -61,17 +68,32 @@ start_sabre() {
         >/dev/null 2>&1) &
     wait_for "$port"
 }
-# Items written straight into Radicale's folder of a task list, $1, as uploading them would take
-# minutes: $2 of them.
+# Items written straight into a server's storage, as uploading them would take minutes:
+#   fill files FOLDER COUNT           Radicale's folder of a task list
+#   fill sqlite DATABASE LIST COUNT   sabre/dav's database, the task list named LIST
 fill() {
     $python - "$@" <<'PY'
-import sys, uuid
-for n in range(int(sys.argv[2])):
-    uid = str(uuid.uuid4())
-    with open(f"{sys.argv[1]}/{uid}.ics", "w", newline="") as item:
-        item.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VTODO\r\n"
-                   f"UID:{uid}\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Item {n}\r\n"
-                   f"X-APPLE-SORT-ORDER:{n}\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+import hashlib, sqlite3, sys, time, uuid
+def items(count):
+    for n in range(count):
+        uid = str(uuid.uuid4())
+        yield uid, ("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//bench//EN\r\nBEGIN:VTODO\r\n"
+                    f"UID:{uid}\r\nDTSTAMP:20260101T000000Z\r\nSUMMARY:Item {n}\r\n"
+                    f"X-APPLE-SORT-ORDER:{n}\r\nEND:VTODO\r\nEND:VCALENDAR\r\n")
+if sys.argv[1] == "files":
+    for uid, text in items(int(sys.argv[3])):
+        with open(f"{sys.argv[2]}/{uid}.ics", "w", newline="") as item:
+            item.write(text)
+else:
+    database = sqlite3.connect(sys.argv[2])
+    (calendar,) = database.execute("SELECT id FROM calendars WHERE uri = ?", (sys.argv[3],)).fetchone()
+    now = int(time.time())
+    database.executemany(
+        "INSERT INTO calendarobjects (calendardata, uri, calendarid, lastmodified, etag, size,"
+        " componenttype) VALUES (?, ?, ?, ?, ?, ?, 'VTODO')",
+        ((text.encode(), f"{uid}.ics", calendar, now, hashlib.md5(text.encode()).hexdigest(),
+          len(text.encode())) for uid, text in items(int(sys.argv[4]))))
+    database.commit()
 PY
 }
 device() { $python "$tools/other_device.py" "$@"; }
@@ -85,7 +107,7 @@ radicale_list() {
     mkdir -p "$root/$1"
     printf '%s' "{\"C:supported-calendar-component-set\": \"VTODO\", \"D:displayname\": \"$1\", \"tag\": \"VCALENDAR\"}" \
         > "$root/$1/.Radicale.props"
-    fill "$root/$1" "$2"
+    fill files "$root/$1" "$2"
 }
 if [[ $first == yes ]]; then
     radicale_list big "$download"
@@ -117,6 +139,8 @@ sabre_proxy=$proxy
 device "http://test:secret@127.0.0.1:$radicale/test/quiet/" make quiet
 device "http://127.0.0.1:$xandikos/user/calendars/quiet/" make quiet
 device "http://test:secret@127.0.0.1:$sabre/dav.php/calendars/test/quiet/" make quiet
+device "http://test:secret@127.0.0.1:$sabre/dav.php/calendars/test/big/" make big
+fill sqlite "$work/sabre/db.sqlite" big "$items"
 
 printf 'Radicale: '
 $probe quiet "http://127.0.0.1:$radicale_proxy/test/quiet/" test secret
@@ -124,3 +148,5 @@ printf 'Xandikos: '
 $probe quiet "http://127.0.0.1:$xandikos_proxy/user/calendars/quiet/" "" ""
 printf 'sabre/dav: '
 $probe quiet "http://127.0.0.1:$sabre_proxy/dav.php/calendars/test/quiet/" test secret
+printf 'sabre/dav: '
+$probe idle "http://127.0.0.1:$sabre_proxy/dav.php/calendars/test/big/" test secret "$runs"
