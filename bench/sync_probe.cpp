@@ -12,10 +12,12 @@
 //                                  the items as they come (needs a display, or the offscreen one)
 //   quiet URL USER PASSWORD        links a list of a few items, syncs, and syncs again with nothing
 //                                  to do: the requests each sync made and how long it took
-//   idle URL USER PASSWORD RUNS    takes a task list already filled, and compares RUNS syncs with
-//                                  nothing to do (median) with one PROPFIND (Depth 1, getetag)
-//                                  of it, asked just before each
-// quiet and idle need fault_proxy.py in front of the server: they read its log.
+// The following two take a task list already filled, and compare RUNS syncs with nothing to do
+// (medians) with a bare listing of the same task list, asked just before each:
+//   idle URL USER PASSWORD RUNS    against one PROPFIND (Depth 1, getetag)
+//   token URL USER PASSWORD RUNS   each sync's token refused once (403), against one
+//                                  sync-collection REPORT without a token
+// quiet, idle and token need fault_proxy.py in front of the server: they read its log.
 #include "checklist/checklist_app.h"
 #include "model/checklist.h"
 #include "sync/list_sync.h"
@@ -442,6 +444,17 @@ int main(int argc, char *argv[])
         print_quiet("a sync with nothing to do", "one PROPFIND",
                     quiet_syncs(file, url, user, password, args[5].toInt(), "PROPFIND", "1",
                                 propfind, [](QNetworkAccessManager &) {}));
+    } else if (mode == u"token" && args.size() >= 6) {
+        const QByteArray listing = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                                   R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)"
+                                   R"(</d:sync-token><d:sync-level>1</d:sync-level><d:prop>)"
+                                   R"(<d:getetag/></d:prop></d:sync-collection>)";
+        print_quiet("recovery from a refused token", "one sync-collection REPORT without a token",
+                    quiet_syncs(file, url, user, password, args[5].toInt(), "REPORT", "0", listing,
+                                [&](QNetworkAccessManager &network) {
+                                    ask_proxy(network, url, QStringLiteral("/__faults__"), "POST",
+                                              R"({"forget_tokens": 403})");
+                                }));
     } else {
         return 2;
     }

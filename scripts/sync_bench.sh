@@ -8,10 +8,11 @@
 # conditional PUTs, the first download of DOWNLOAD items (default 10000) against one calendar-query
 # REPORT, the event loop's longest stall and the memory it takes, the same download into a window,
 # and how soon a change reaches the server. Then the syncs with nothing to do (alone with
-# --nothing-to-do): the requests of one on Radicale, Xandikos and sabre/dav, and on sabre/dav with
-# ITEMS items (default 10000) against one PROPFIND: median of RUNS runs (default 5), each against a
-# PROPFIND asked just before. These go through tests/caldav/fault_proxy.py, which tells the
-# requests made.
+# --nothing-to-do): the requests of one on Radicale, Xandikos and sabre/dav; on sabre/dav with ITEMS
+# items (default 10000) against one PROPFIND; and on Radicale with ITEMS items, the server refusing
+# the sync token once, against one listing without a token. Medians of RUNS runs (default 5), each
+# against a bare listing asked just before. These go through tests/caldav/fault_proxy.py, which
+# tells the requests made and refuses the token.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/radicale.sh
@@ -113,6 +114,7 @@ if [[ $first == yes ]]; then
     radicale_list big "$download"
     cp -r "$root/big" "$root/window"
 fi
+radicale_list token "$items"
 start_radicale "$work"
 radicale=$port
 start_proxy "$radicale"
@@ -150,3 +152,5 @@ printf 'sabre/dav: '
 $probe quiet "http://127.0.0.1:$sabre_proxy/dav.php/calendars/test/quiet/" test secret
 printf 'sabre/dav: '
 $probe idle "http://127.0.0.1:$sabre_proxy/dav.php/calendars/test/big/" test secret "$runs"
+printf 'Radicale: '
+$probe token "http://127.0.0.1:$radicale_proxy/test/token/" test secret "$runs"
