@@ -124,7 +124,7 @@ Run measure(ListSync &sync, const std::function<void()> &start)
         last_scheduled = scheduled;
     });
     QEventLoop loop;
-    QObject::connect(&sync, &ListSync::finished, [&](bool ok) {
+    QObject::connect(&sync, &ListSync::finished, &loop, [&](bool ok) {
         run.ok = ok;
         loop.quit();
     });
@@ -240,16 +240,23 @@ Quiet quiet_syncs(const QString &file, const QString &url, const QString &user,
         if (!run.ok && quiet.failure.isEmpty())
             quiet.failure = which + QStringLiteral(": ") + sync.status();
     };
-    // Once before, which also has a server that keeps a cache of its listings fill it: the first
-    // listing of a large task list can outlast the sync's transfer timeout on a busy machine.
+    // Once before, which also has a server that keeps a cache of its listings fill it.
     QNetworkAccessManager network;
     ask(network, url, user, password, verb, depth, body);
-    failed(measure(sync,
-                   [&] {
-                       sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
-                   }),
-           QStringLiteral("linking"));
-    failed(measure(sync, [&] { sync.sync_now(); }), QStringLiteral("the sync after linking"));
+    // On a busy machine the server can take longer to list 10,000 items at first than the sync
+    // waits for an answer (30 s): a sync that sets up is tried again, up to three times.
+    const auto set_up = [&](const std::function<void()> &start, const QString &which) {
+        Run run = measure(sync, start);
+        for (int tries = 0; tries < 3 && !run.ok; ++tries)
+            run = measure(sync, [&] { sync.sync_now(); });
+        failed(run, which);
+    };
+    set_up(
+        [&] {
+            sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+        },
+        QStringLiteral("linking"));
+    set_up([&] { sync.sync_now(); }, QStringLiteral("the sync after linking"));
     for (int n = 0; n < runs; ++n) {
         QElapsedTimer clock;
         clock.start();
