@@ -284,9 +284,8 @@ void print_quiet(const char *what, const char *floor, const Quiet &quiet)
     const double floor_ms = median(quiet.floor_ms);
     const double ratio = sync_ms / floor_ms;
     std::printf("%s, %lld items: %.0f ms (median of %zu, %s; requests: %s); floor of %s: %.0f ms; "
-                "ratio %.2f, goal <= 2 %s; longest stall %.1f ms (%.1f working, %.1f waiting for a "
-                "processor), goal <= "
-                "16 ms %s\n",
+                "ratio %.2f, goal <= 2 %s; longest stall %.1f ms (%.1f working, %.1f waiting "
+                "for a processor), goal <= 16 ms %s\n",
                 what, static_cast<long long>(quiet.items), sync_ms, quiet.sync_ms.size(),
                 quiet.failure.isEmpty() ? "ok"
                                         : qPrintable(QStringLiteral("FAILED: ") + quiet.failure),
@@ -356,6 +355,7 @@ int main(int argc, char *argv[])
         return 2;
     const QString mode = args[1], url = args[2], user = args[3], password = args[4];
     const QString file = folder.filePath(QStringLiteral("checklist.json"));
+    const int runs = std::max(1, args.value(5).toInt()); // of idle and token
     Checklist list;
 
     if (mode == u"upload" && args.size() >= 7) {
@@ -449,15 +449,15 @@ int main(int argc, char *argv[])
                                     R"(<d:propfind xmlns:d="DAV:"><d:prop><d:getetag/>)"
                                     R"(</d:prop></d:propfind>)";
         print_quiet("a sync with nothing to do", "one PROPFIND",
-                    quiet_syncs(file, url, user, password, args[5].toInt(), "PROPFIND", "1",
-                                propfind, [](QNetworkAccessManager &) {}));
+                    quiet_syncs(file, url, user, password, runs, "PROPFIND", "1", propfind,
+                                [](QNetworkAccessManager &) {}));
     } else if (mode == u"token" && args.size() >= 6) {
         const QByteArray listing = R"(<?xml version="1.0" encoding="utf-8"?>)"
                                    R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)"
                                    R"(</d:sync-token><d:sync-level>1</d:sync-level><d:prop>)"
                                    R"(<d:getetag/></d:prop></d:sync-collection>)";
         print_quiet("recovery from a refused token", "one sync-collection REPORT without a token",
-                    quiet_syncs(file, url, user, password, args[5].toInt(), "REPORT", "0", listing,
+                    quiet_syncs(file, url, user, password, runs, "REPORT", "0", listing,
                                 [&](QNetworkAccessManager &network) {
                                     ask_proxy(network, url, QStringLiteral("/__faults__"), "POST",
                                               R"({"forget_tokens": 403})");
