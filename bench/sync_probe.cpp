@@ -10,6 +10,14 @@
 //   change URL USER PASSWORD       time from a change in the list to its arrival on the server
 //   window URL USER PASSWORD       the download's longest stall in a window, which shows and saves
 //                                  the items as they come (needs a display, or the offscreen one)
+//   quiet URL USER PASSWORD        links a list of a few items, syncs, and syncs again with nothing
+//                                  to do: the requests each sync made and how long it took
+// The following two take a task list already filled, and compare RUNS syncs with nothing to do
+// (medians) with a bare listing of the same task list, asked just before each:
+//   idle URL USER PASSWORD RUNS    against one PROPFIND (Depth 1, getetag)
+//   token URL USER PASSWORD RUNS   each sync's token refused once (403), against one
+//                                  sync-collection REPORT without a token
+// quiet, idle and token need fault_proxy.py in front of the server: they read its log.
 #include "checklist/checklist_app.h"
 #include "model/checklist.h"
 #include "sync/list_sync.h"
@@ -19,6 +27,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -26,8 +36,11 @@
 #include <QTimer>
 #include <QUuid>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -58,28 +71,67 @@ QNetworkReply *wait(QNetworkReply *reply)
 struct Run {
     double ms = 0;
     double longest_stall_ms = 0;
+    double stall_working_ms = 0; // of the longest stall, the time this thread ran
+    double stall_waiting_ms = 0; // ... and the time it waited for a processor
     bool ok = false;
 };
 
-// Runs one sync that `start` starts, and reports the milliseconds and the longest stall.
+double monotonic_ms()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// This thread's time on a processor and waiting for one, in milliseconds.
+std::pair<double, double> scheduled_ms()
+{
+    std::pair<double, double> times;
+    if (FILE *stat = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long running = 0, waiting = 0;
+        if (std::fscanf(stat, "%llu %llu", &running, &waiting) == 2)
+            times = {double(running) / 1e6, double(waiting) / 1e6};
+        std::fclose(stat);
+    }
+    return times;
+}
+
+// Runs one sync that `start` starts, and reports the milliseconds and the longest stall. Stalls
+// over 16 ms go to stderr with their CLOCK_MONOTONIC times, to find them in a profile (perf
+// record -k CLOCK_MONOTONIC), and with the time the thread worked and waited for a processor in
+// them: a stall spent waiting was the busy machine's, not the program's.
 Run measure(ListSync &sync, const std::function<void()> &start)
 {
-    QElapsedTimer stall;
     Run run;
+    double last_tick = 0;
+    std::pair<double, double> last_scheduled;
     QTimer tick;
     tick.setInterval(1);
     QObject::connect(&tick, &QTimer::timeout, [&] {
-        run.longest_stall_ms = std::max(run.longest_stall_ms, stall.nsecsElapsed() / 1e6);
-        stall.restart();
+        const double now = monotonic_ms();
+        const std::pair<double, double> scheduled = scheduled_ms();
+        const double gap = now - last_tick;
+        const double working = scheduled.first - last_scheduled.first;
+        const double waiting = scheduled.second - last_scheduled.second;
+        if (gap > run.longest_stall_ms)
+            std::tie(run.longest_stall_ms, run.stall_working_ms, run.stall_waiting_ms) =
+                std::tuple(gap, working, waiting);
+        if (gap > 16)
+            std::fprintf(stderr,
+                         "stall of %.1f ms (%.1f working, %.1f waiting) from %.3f to %.3f s\n", gap,
+                         working, waiting, last_tick / 1e3, now / 1e3);
+        last_tick = now;
+        last_scheduled = scheduled;
     });
     QEventLoop loop;
-    QObject::connect(&sync, &ListSync::finished, [&](bool ok) {
+    QObject::connect(&sync, &ListSync::finished, &loop, [&](bool ok) {
         run.ok = ok;
         loop.quit();
     });
     QElapsedTimer clock;
     clock.start();
-    stall.start();
+    last_tick = monotonic_ms();
+    last_scheduled = scheduled_ms();
     tick.start();
     start();
     loop.exec();
@@ -98,26 +150,151 @@ Run sync_once(Checklist &list, const QString &file, const QString &url, const QS
     });
 }
 
-} // namespace
+// One request of `verb` to `url`, answered; returns the answer.
+QByteArray ask(QNetworkAccessManager &network, const QString &url, const QString &user,
+               const QString &password, const QByteArray &verb, const QByteArray &depth,
+               const QByteArray &body)
+{
+    QNetworkRequest request{QUrl(url)};
+    request.setRawHeader("Authorization", basic(user, password));
+    request.setRawHeader("Depth", depth);
+    request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
+    QNetworkReply *reply = wait(network.sendCustomRequest(request, verb, body));
+    const QByteArray answer = reply->readAll();
+    delete reply;
+    return answer;
+}
 
 // One calendar-query REPORT for every item of the task list; returns the answer's size.
 qsizetype fetch_everything(const QString &url, const QString &user, const QString &password)
 {
     QNetworkAccessManager network;
-    QNetworkRequest request{QUrl(url)};
-    request.setRawHeader("Authorization", basic(user, password));
-    request.setRawHeader("Depth", "1");
-    request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
     const QByteArray query =
         R"(<?xml version="1.0" encoding="utf-8"?><c:calendar-query xmlns:d="DAV:")"
         R"( xmlns:c="urn:ietf:params:xml:ns:caldav"><d:prop><d:getetag/><c:calendar-data/>)"
         R"(</d:prop><c:filter><c:comp-filter name="VCALENDAR"><c:comp-filter name="VTODO"/>)"
         R"(</c:comp-filter></c:filter></c:calendar-query>)";
-    QNetworkReply *reply = wait(network.sendCustomRequest(request, "REPORT", query));
-    const qsizetype bytes = reply->readAll().size();
-    delete reply;
-    return bytes;
+    return ask(network, url, user, password, "REPORT", "1", query).size();
 }
+
+// The proxy in front of the server (tests/caldav/fault_proxy.py) at `url`'s host and port.
+QByteArray ask_proxy(QNetworkAccessManager &network, const QString &url, const QString &path,
+                     const QByteArray &verb, const QByteArray &body)
+{
+    QNetworkReply *reply = wait(
+        network.sendCustomRequest(QNetworkRequest(QUrl(url).resolved(QUrl(path))), verb, body));
+    const QByteArray answer = reply->readAll();
+    delete reply;
+    return answer;
+}
+
+// The requests the proxy saw since it was last asked.
+QStringList requests_seen(QNetworkAccessManager &network, const QString &url)
+{
+    QStringList seen;
+    const QJsonArray lines =
+        QJsonDocument::fromJson(ask_proxy(network, url, QStringLiteral("/__log__"), "GET", {}))
+            .array();
+    for (const QJsonValue &line : lines)
+        seen.append(line.toString());
+    return seen;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const std::size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+const char *verdict(bool met)
+{
+    return met ? "\u2713" : "\u2717 missed";
+}
+
+// Syncs with nothing to do against a filled task list, each after a bare listing of it.
+struct Quiet {
+    std::vector<double> sync_ms;
+    std::vector<double> floor_ms;
+    double longest_stall_ms = 0;
+    double stall_working_ms = 0;
+    double stall_waiting_ms = 0;
+    QStringList requests; // the last sync's
+    QString failure;      // the status line of the first sync that failed
+    qsizetype items = 0;
+};
+
+// Links an empty list to the task list and syncs once more, which learns how the server lists
+// and takes its token; then `runs` times the floor (`verb` with `body`) and a sync that
+// `prepare` readies.
+Quiet quiet_syncs(const QString &file, const QString &url, const QString &user,
+                  const QString &password, int runs, const QByteArray &verb,
+                  const QByteArray &depth, const QByteArray &body,
+                  const std::function<void(QNetworkAccessManager &)> &prepare)
+{
+    Checklist list;
+    ListSync sync(list, file);
+    sync.set_automatic(false);
+    Quiet quiet;
+    const auto failed = [&](const Run &run, const QString &which) {
+        if (!run.ok && quiet.failure.isEmpty())
+            quiet.failure = which + QStringLiteral(": ") + sync.status();
+    };
+    // Once before, which also has a server that keeps a cache of its listings fill it.
+    QNetworkAccessManager network;
+    ask(network, url, user, password, verb, depth, body);
+    // On a busy machine the server can take longer to list 10,000 items at first than the sync
+    // waits for an answer (30 s): a sync that sets up is tried again, up to three times.
+    const auto set_up = [&](const std::function<void()> &start, const QString &which) {
+        Run run = measure(sync, start);
+        for (int tries = 0; tries < 3 && !run.ok; ++tries)
+            run = measure(sync, [&] { sync.sync_now(); });
+        failed(run, which);
+    };
+    set_up(
+        [&] {
+            sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+        },
+        QStringLiteral("linking"));
+    set_up([&] { sync.sync_now(); }, QStringLiteral("the sync after linking"));
+    for (int n = 0; n < runs; ++n) {
+        QElapsedTimer clock;
+        clock.start();
+        ask(network, url, user, password, verb, depth, body);
+        quiet.floor_ms.push_back(clock.nsecsElapsed() / 1e6);
+        prepare(network);
+        requests_seen(network, url);
+        const Run run = measure(sync, [&] { sync.sync_now(); });
+        quiet.requests = requests_seen(network, url);
+        quiet.sync_ms.push_back(run.ms);
+        if (run.longest_stall_ms > quiet.longest_stall_ms) {
+            quiet.longest_stall_ms = run.longest_stall_ms;
+            quiet.stall_working_ms = run.stall_working_ms;
+            quiet.stall_waiting_ms = run.stall_waiting_ms;
+        }
+        failed(run, QStringLiteral("run %1").arg(n + 1));
+    }
+    quiet.items = qsizetype(list.items().size());
+    return quiet;
+}
+
+void print_quiet(const char *what, const char *floor, const Quiet &quiet)
+{
+    const double sync_ms = median(quiet.sync_ms);
+    const double floor_ms = median(quiet.floor_ms);
+    const double ratio = sync_ms / floor_ms;
+    std::printf("%s, %lld items: %.0f ms (median of %zu, %s; requests: %s); floor of %s: %.0f ms; "
+                "ratio %.2f, goal <= 2 %s; longest stall %.1f ms (%.1f working, %.1f waiting "
+                "for a processor), goal <= 16 ms %s\n",
+                what, static_cast<long long>(quiet.items), sync_ms, quiet.sync_ms.size(),
+                quiet.failure.isEmpty() ? "ok"
+                                        : qPrintable(QStringLiteral("FAILED: ") + quiet.failure),
+                qPrintable(quiet.requests.join(QStringLiteral(", "))), floor, floor_ms, ratio,
+                verdict(ratio <= 2), quiet.longest_stall_ms, quiet.stall_working_ms,
+                quiet.stall_waiting_ms, verdict(quiet.longest_stall_ms <= 16));
+}
+
+} // namespace
 
 // The first sync of a linked list in the window, from the password asked at start to the status
 // line saying it synced.
@@ -178,6 +355,7 @@ int main(int argc, char *argv[])
         return 2;
     const QString mode = args[1], url = args[2], user = args[3], password = args[4];
     const QString file = folder.filePath(QStringLiteral("checklist.json"));
+    const int runs = std::max(1, args.value(5).toInt()); // of idle and token
     Checklist list;
 
     if (mode == u"upload" && args.size() >= 7) {
@@ -244,6 +422,46 @@ int main(int argc, char *argv[])
     } else if (mode == u"window") {
         fetch_everything(url, user, password); // warms the server's cache, as for the floor
         return sync_in_window(file, url, user, password);
+    } else if (mode == u"quiet") {
+        for (const char *text : {"Milk", "Eggs", "Bread", "Jam", "Tea"})
+            list.add(QString::fromLatin1(text));
+        QNetworkAccessManager network;
+        requests_seen(network, url);
+        ListSync sync(list, file);
+        sync.set_automatic(false);
+        const Run linked = measure(sync, [&] {
+            sync.link_to({url, user, QStringLiteral("Bench"), {}, false}, password);
+        });
+        const QStringList linking = requests_seen(network, url);
+        const Run next = measure(sync, [&] { sync.sync_now(); });
+        const QStringList after = requests_seen(network, url);
+        const Run idle = measure(sync, [&] { sync.sync_now(); });
+        const QStringList quiet = requests_seen(network, url);
+        const QString joint = QStringLiteral(", ");
+        std::printf("link %zu items: %lld requests, %.0f ms (%s); next sync: %s, %.0f ms (%s); "
+                    "a sync with nothing to do: %s, %.0f ms (%s); goal 1 request %s\n",
+                    list.items().size(), static_cast<long long>(linking.size()), linked.ms,
+                    linked.ok ? "ok" : "FAILED", qPrintable(after.join(joint)), next.ms,
+                    next.ok ? "ok" : "FAILED", qPrintable(quiet.join(joint)), idle.ms,
+                    idle.ok ? "ok" : "FAILED", verdict(quiet.size() == 1));
+    } else if (mode == u"idle" && args.size() >= 6) {
+        const QByteArray propfind = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                                    R"(<d:propfind xmlns:d="DAV:"><d:prop><d:getetag/>)"
+                                    R"(</d:prop></d:propfind>)";
+        print_quiet("a sync with nothing to do", "one PROPFIND",
+                    quiet_syncs(file, url, user, password, runs, "PROPFIND", "1", propfind,
+                                [](QNetworkAccessManager &) {}));
+    } else if (mode == u"token" && args.size() >= 6) {
+        const QByteArray listing = R"(<?xml version="1.0" encoding="utf-8"?>)"
+                                   R"(<d:sync-collection xmlns:d="DAV:"><d:sync-token>)"
+                                   R"(</d:sync-token><d:sync-level>1</d:sync-level><d:prop>)"
+                                   R"(<d:getetag/></d:prop></d:sync-collection>)";
+        print_quiet("recovery from a refused token", "one sync-collection REPORT without a token",
+                    quiet_syncs(file, url, user, password, runs, "REPORT", "0", listing,
+                                [&](QNetworkAccessManager &network) {
+                                    ask_proxy(network, url, QStringLiteral("/__faults__"), "POST",
+                                              R"({"forget_tokens": 403})");
+                                }));
     } else {
         return 2;
     }
