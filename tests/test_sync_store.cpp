@@ -1,6 +1,7 @@
 #include "list_files.h"
 #include "sync_fixture.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace Qt::StringLiterals;
@@ -27,6 +28,13 @@ QStringList kept_lines(const QString &ics)
             kept.append(line);
     }
     return kept;
+}
+
+// An item's text changed here, as the window changes it, and saved.
+void edit(SyncDevice &device, const QString &text, const QString &to)
+{
+    device.list.edit(device.id_of(text), to);
+    QCOMPARE(device.store->save(), QString());
 }
 
 } // namespace
@@ -377,6 +385,108 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
         QVERIFY(server->requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
         QCOMPARE(sorted(server->texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
+    }
+
+    // If-Match compares strongly, so a weak ETag sent as it is never matches. A change goes out
+    // once; where the server matches no ETag at all, the change is reported, not sent again.
+    void etags_that_never_match_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("weak") << u"weak_etags"_s << true;
+        QTest::newRow("never matching") << u"refuse_if_match"_s << false;
+    }
+
+    void etags_that_never_match()
+    {
+        QFETCH(QString, fault);
+        QFETCH(bool, sent);
+        QVERIFY(start());
+        server->set_faults({{fault, true}});
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s, u"Eggs"_s});
+        QVERIFY(here.link(*server, path));
+        server->requests();
+        edit(here, u"Eggs"_s, u"Brown eggs"_s);
+
+        QCOMPARE(here.sync_once(), sent);
+        QCOMPARE(server->requests().filter(QRegularExpression(u"^PUT "_s)).size(), 1);
+        QCOMPARE(sorted(server->texts(path)),
+                 (QStringList{sent ? u"Brown eggs"_s : u"Eggs"_s, u"Milk"_s}));
+        if (!sent)
+            QCOMPARE(here.sync.status(),
+                     u"Sync incomplete: “Brown eggs” can't be changed on the server: its entry "
+                     "there can't be edited safely."_s);
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Brown eggs"_s}));
+    }
+
+    // A PUT answered without an ETag (the server rewrote the item): the ETag is read then, so
+    // the next sync with nothing to do is one request, not a fetch of everything written.
+    void put_answered_without_etag()
+    {
+        QVERIFY(start());
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(*server, path));
+        server->set_faults({{u"no_put_etag"_s, 10}});
+        here.add({u"Eggs"_s});
+        edit(here, u"Milk"_s, u"Oat milk"_s);
+        server->requests();
+        QVERIFY(here.sync_once());
+        QCOMPARE(server->requests().filter(QRegularExpression(u"^GET "_s)).size(), 2);
+        QVERIFY(here.sync_once());
+        QCOMPARE(server->requests().size(), 1);
+        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Oat milk"_s}));
+    }
+
+    // Two of the server's items under one UID (a server that does not check, an app that copied
+    // one): which one the list's item stands for can't be told, so neither is written or taken,
+    // and the status line names both.
+    void two_items_with_one_uid_are_left_alone()
+    {
+        QVERIFY(start(TestServer::Kind::sabre));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s, u"Eggs"_s});
+        QVERIFY(here.link(*server, path));
+        const QString uid = server->uid_of(path, u"Eggs"_s);
+        server->other(path, {u"add"_s, u"Eggs twin"_s, u"0"_s, u"5000"_s, uid, u"twin.ics"_s});
+        edit(here, u"Eggs"_s, u"Brown eggs"_s);
+
+        QVERIFY(here.sync_once());
+        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Eggs twin"_s, u"Milk"_s}));
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Brown eggs"_s}));
+        const QString status = here.sync.status();
+        QVERIFY2(status.contains(u"share one UID"_s) && status.contains(u"twin.ics"_s) &&
+                     status.contains(uid + u".ics"_s),
+                 qPrintable(status));
+    }
+
+    // The task list itself deleted on the server: nothing is sent until the user answers, and
+    // making it again brings the list's items to it.
+    void task_list_gone_is_asked_about()
+    {
+        QVERIFY(start());
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s, u"Eggs"_s});
+        QVERIFY(here.link(*server, path));
+        server->other(path, {u"drop"_s});
+        QSignalSpy gone(&here.sync, &ListSync::task_list_gone);
+        QVERIFY(!here.sync_once());
+        QCOMPARE(gone.size(), 1);
+        QCOMPARE(here.sync.status(),
+                 u"Not synced: waiting for your answer about the task list “Shopping”"_s);
+        server->requests();
+        here.sync.sync_now();
+        QTest::qWait(300);
+        QCOMPARE(server->requests(), QStringList());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
+
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.make_task_list_again();
+        QVERIFY(done.wait(60000));
+        QVERIFY(done.first().first().toBool());
+        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Milk"_s}));
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }
 
     // A recurring task ticked in the list moves on to its next occurrence on the server and
