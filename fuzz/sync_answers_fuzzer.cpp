@@ -1,5 +1,6 @@
 // Feeds arbitrary bytes to the readers of a server's answers: the multistatus XML and the VTODO.
-// An item that reads, edited, reads back with the fields it was given, or the edit is refused.
+// An item that reads, edited, reads back with the fields it was given (a recurring task ticked
+// reads back open), or the edit is refused.
 #include "sync/multistatus.h"
 #include "sync/vtodo.h"
 
@@ -23,6 +24,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A carriage return can't stand in a content line; it is the one character an edit drops.
     vtodo::Fields expected = after;
     expected.text.remove(u'\r');
+    // A recurring task ticked moves on to its next occurrence and stays open.
+    if (after.done && vtodo::next_occurrence(bytes))
+        expected.done = false;
     const std::optional<vtodo::Todo> again = vtodo::read(edited);
     if (!again || again->uid != todo->uid || again->fields != expected)
         std::abort();

@@ -293,6 +293,12 @@ private Q_SLOTS:
             << QByteArrayList{"DTSTART;TZID=\"Office time\":20270402T090000",
                               "DUE;TZID=\"Office time\":20270402T120000"}
             << utc(2027, 4, 2, 7) << false;
+        // Bytes that are no UTF-8, more than a line's worth, in a line the tick rewrites.
+        QTest::newRow("stray bytes in a parameter")
+            << todo("DTSTART;X-NOTE=" + QByteArray(100, '\x80') +
+                    ":20261216T080000Z\r\nRRULE:FREQ=DAILY\r\n")
+            << QByteArrayList{"DTSTART;X-NOTE=" + QByteArray(100, '\x80') + ":20261217T080000Z"}
+            << utc(2026, 12, 17, 8) << false;
         QTest::newRow("system's zone")
             << todo("DTSTART;TZID=America/New_York:20270305T090000\r\nRRULE:FREQ=WEEKLY\r\n")
             << QByteArrayList{"DTSTART;TZID=America/New_York:20270312T090000"}
@@ -319,8 +325,9 @@ private Q_SLOTS:
         const vtodo::Fields ticked{before->fields.text, true, before->fields.order};
         const QByteArray edited = vtodo::edited(
             ics, before->fields, ticked, QDateTime(QDate(2026, 12, 16), QTime(12, 0), Qt::UTC));
+        const QByteArray unfolded = QByteArray(edited).replace("\r\n ", "");
         for (const QByteArray &line : moved)
-            QVERIFY2(edited.contains("\r\n" + line + "\r\n"), edited.constData());
+            QVERIFY2(unfolded.contains("\r\n" + line + "\r\n"), edited.constData());
         QCOMPARE(vtodo::read(edited)->fields.done, !next.isValid());
         QCOMPARE(edited.contains("COMPLETED"), !next.isValid());
     }

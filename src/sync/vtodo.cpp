@@ -104,6 +104,9 @@ QByteArray folded(const QByteArray &line)
         qsizetype cut = start + width;
         while (cut > start && (uchar(line[cut]) & 0xC0) == 0x80)
             --cut;
+        // A run of stray continuation bytes longer than a line has no sequence to keep whole.
+        if (cut == start)
+            cut = start + width;
         out += line.mid(start, cut - start) + "\r\n ";
         start = cut;
         width = 74;
