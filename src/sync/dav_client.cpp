@@ -253,19 +253,26 @@ void DavClient::get(const QUrl &url, Done done)
     send("GET", url, {}, {}, std::move(done));
 }
 
+// If-Match compares strongly (RFC 9110): a weak ETag never matches as it is. Servers that weaken
+// their ETags (compressing proxies, some caches) match the tag itself.
+QByteArray DavClient::if_match(const QByteArray &etag)
+{
+    return etag.startsWith("W/") ? etag.mid(2) : etag;
+}
+
 void DavClient::put(const QUrl &url, const QByteArray &ics, const QByteArray &etag, Done done)
 {
     Headers headers{{"Content-Type", "text/calendar; charset=utf-8"}};
     if (etag.isEmpty())
         headers.emplace_back("If-None-Match", "*");
     else
-        headers.emplace_back("If-Match", etag);
+        headers.emplace_back("If-Match", if_match(etag));
     send("PUT", url, ics, headers, std::move(done));
 }
 
 void DavClient::remove(const QUrl &url, const QByteArray &etag, Done done)
 {
-    send("DELETE", url, {}, {{"If-Match", etag}}, std::move(done));
+    send("DELETE", url, {}, {{"If-Match", if_match(etag)}}, std::move(done));
 }
 
 void DavClient::make_task_list(const QUrl &url, const QString &name, Done done)

@@ -81,6 +81,7 @@ public:
     void cancel_all();
 
 private:
+    static QByteArray if_match(const QByteArray &etag);
     void send_to(const QByteArray &verb, const QUrl &url, const QByteArray &body,
                  const Headers &headers, Done done, int redirects_left, bool redirected);
 

@@ -19,13 +19,6 @@ constexpr int most_tries = 3;
 // While writing, the state is saved after this many answers, so that a kill repeats little.
 constexpr int save_every = 50;
 
-// If-Match compares strongly (RFC 9110): a weak ETag never matches as it is. Servers that weaken
-// their ETags (compressing proxies, some caches) match the tag itself.
-QByteArray condition_of(const QByteArray &etag)
-{
-    return etag.startsWith("W/") ? etag.mid(2) : etag;
-}
-
 } // namespace
 
 // The state once the list has the outcome, and the writes to the server. Until the server takes
@@ -188,12 +181,10 @@ void SyncRun::send(Write write)
         written(write, reply);
     };
     if (write.kind == Write::Kind::remove)
-        client.remove(url, condition_of(write.server.etag), answer);
+        client.remove(url, write.server.etag, answer);
     else
         client.put(url, write.body,
-                   write.kind == Write::Kind::create ? QByteArray()
-                                                     : condition_of(write.server.etag),
-                   answer);
+                   write.kind == Write::Kind::create ? QByteArray() : write.server.etag, answer);
 }
 
 QString SyncRun::href_of(const Write &write) const
