@@ -203,6 +203,13 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
         sync->sync_now();
     if (completer && watched == completer->popup() && take_suggestion(event))
         return true;
+    // On X11 and Wayland the Menu key reaches a text field as a keyboard context-menu event,
+    // which would open the field's own Cut/Copy/Paste menu: there too it opens the list's.
+    if ((watched == click_entry || watched == find_field) && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        menu_action->trigger();
+        return true;
+    }
     // Escape in Find clears it, and a second Escape closes it.
     if (watched == find_field && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
