@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // One sheet for the whole window, so that rows inherit their look instead of each parsing one.
@@ -32,7 +35,7 @@ QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff6
 #items_frame QCheckBox { border: 2px solid transparent; }
 #items_frame QCheckBox:focus { border-color: black; }
 #items_frame QCheckBox::indicator {
-    width: 0.75em; height: 0.75em; background: white; border: 1px solid #595959; border-radius: 2px;
+    width: %1px; height: %1px; background: white; border: %2px solid #595959; border-radius: 2px;
 }
 #items_frame QCheckBox::indicator:checked { image: url(:/icons/tick.svg); }
 #button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
@@ -73,7 +76,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     center_window(600, 500);
     read_zoom();
     root->setFont(zoomed_font());
-    root->setStyleSheet(QString::fromLatin1(style_sheet));
+    apply_style_sheet(zoomed_font());
     root->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(root);
@@ -121,6 +124,16 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     build_actions();
     build_suggestions();
     apply_zoom();
+}
+
+// A style sheet's em is the desktop's font, not the widget's: the boxes are sized from the list's
+// text here, their outline growing with them.
+void ChecklistApp::apply_style_sheet(const QFont &font)
+{
+    const int box = qRound(QFontMetricsF(font).height() * 0.75);
+    const QString sheet = QString::fromLatin1(style_sheet).arg(box).arg(std::max(1, box / 14));
+    if (sheet != root->styleSheet())
+        root->setStyleSheet(sheet);
 }
 
 void ChecklistApp::build_button_bar()
