@@ -175,6 +175,8 @@ void ChecklistApp::build_list_area()
     items_scroll->setFrameShape(QFrame::NoFrame);
     items_scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to whichever row has the focus
     items_scroll->setWidgetResizable(true);
+    // The rows fit the width: long texts wrap, and the window is no narrower than a row needs.
+    items_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     items_frame = new ItemsFrame(checklist, items_scroll);
     // The style sheet stops the window's font at the scroll area.
