@@ -134,7 +134,7 @@ class Program:
         for _ in range(40):
             self.heard.clear()
             self.desktop.key("Down", settle=0)
-            self.desktop.pump(0.3)
+            self.desktop.pump(1, until=lambda: any(role == "menu item" for role, _ in self.heard))
             named = [name for role, name in self.heard if role == "menu item"]
             if not named or (entries and named[-1] == entries[0]):
                 break
@@ -320,12 +320,12 @@ class Desktop:
         found = line.split("#", 1)[1] if "#" in line else ""
         return [str(int(part, 16)) for part in found.replace(" ", "").split(",") if part]
 
-    def pump(self, seconds):
-        """Lets the accessibility bus deliver its events for a while."""
+    def pump(self, seconds, until=lambda: False):
+        """Lets the accessibility bus deliver its events for a while, or until `until` holds."""
         from gi.repository import GLib
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
-        while time.monotonic() < deadline:
+        while time.monotonic() < deadline and not until():
             while context.pending():
                 context.iteration(False)
             time.sleep(0.02)
