@@ -12,8 +12,11 @@ block, whatever happens in it.
         desktop.key("Menu")
         desktop.check("the list's menu", "Hide Checked" in program.menu_entries())
 
-A failed check ends the script with the reason and a screenshot in the working folder.
-Run it with /usr/bin/python3, which has the accessibility bindings.
+`Desktop.start_on_wayland` runs the program on Wayland instead, under a Weston in a window of the
+X display, which passes the X key presses on. A failed check ends the script with the reason and
+a screenshot in the working folder.
+Run it with /usr/bin/python3, which has the accessibility bindings; they keep the first bus they
+reach, so a script opens one Desktop and starts its programs there.
 """
 import os
 import shutil
@@ -64,6 +67,13 @@ class Program:
             return ids[0] if ids else None
         self.window = wait_for("the program's window", found)
         return self.window
+
+    def wait_for_activation(self):
+        """Waits until the main window has the keyboard, where there are no X windows to see."""
+        import pyatspi
+        wait_for("the program's window to take the keyboard",
+                 lambda: self.app().childCount and
+                 self.app()[0].getState().contains(pyatspi.STATE_ACTIVE))
 
     def windows(self, title):
         """The X ids of the program's windows on screen with that title."""
@@ -269,6 +279,21 @@ class Desktop:
         self.programs.append(started)
         if wait:
             started.wait_for_window()
+        return started
+
+    def start_on_wayland(self, program, *args, files=None, env=None):
+        """Starts the program as a Wayland client of a Weston that runs in a window of the X
+        display: X key presses reach the program through the compositor, as a keyboard's do."""
+        socket = "checklist-wayland"
+        if not os.path.exists(os.path.join(self.env["XDG_RUNTIME_DIR"], socket)):
+            self._helper(["weston", "--no-config", "--backend=x11-backend.so", "--use-pixman",
+                          "--idle-time=0", f"--socket={socket}", "--width=1000", "--height=700"])
+            wait_for("Weston", lambda: os.path.exists(
+                os.path.join(self.env["XDG_RUNTIME_DIR"], socket)), 60)
+        started = self.start(program, *args, files=files, wait=False,
+                             env=dict(env or {}, QT_QPA_PLATFORM="wayland",
+                                      WAYLAND_DISPLAY=socket))
+        started.wait_for_activation()
         return started
 
     # --- input and output ---

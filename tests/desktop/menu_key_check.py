@@ -1,5 +1,6 @@
-"""The Menu key opens the list's menu wherever the keyboard focus is in the window: on a row
-with the row's entries first, and in the text fields instead of their Cut/Copy/Paste menu."""
+"""The Menu key opens the list's menu wherever the keyboard focus is in the window, on X11 and on
+Wayland: on a row with the row's entries first, and in the text fields instead of their
+Cut/Copy/Paste menu."""
 import sys
 import time
 
@@ -12,13 +13,12 @@ LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked
 LIST_ENTRIES = {"Hide Checked", "Uncheck All", "Copy List"}
 ROW_ENTRIES = {"Edit", "Delete"}
 
-with Desktop() as desktop:
-    run = desktop.start(program, files={"checklist.json": LIST})
+
+def check_every_place(desktop, run, system):
     run.listen()
 
     def focus(role, name):
-        node = run.nodes(role, name)[0]
-        node.queryComponent().grabFocus()
+        run.nodes(role, name)[0].queryComponent().grabFocus()
         time.sleep(0.3)
 
     cases = [
@@ -34,11 +34,21 @@ with Desktop() as desktop:
         before = run.focused()
         desktop.key("Menu")
         shown = set(run.menu_entries())
-        desktop.check(f"the Menu key in {place} ({before}) opened a menu of {sorted(shown)}",
-                      LIST_ENTRIES <= shown)
-        desktop.check(f"the Menu key in {place} showed the row's entries: {sorted(shown)}",
-                      (ROW_ENTRIES <= shown) == on_row)
+        desktop.check(f"on {system}, the Menu key in {place} ({before}) opened a menu of "
+                      f"{sorted(shown)}", LIST_ENTRIES <= shown)
+        desktop.check(f"on {system}, the Menu key in {place} showed the row's entries: "
+                      f"{sorted(shown)}", (ROW_ENTRIES <= shown) == on_row)
         desktop.key("Escape")
-        desktop.check(f"the menu took the focus from {place}", run.focused() == before)
+        desktop.check(f"on {system}, the menu took the focus from {place}",
+                      run.focused() == before)
     desktop.key("Escape")
-print(f"the Menu key opened the list's menu in {len(cases)} places")
+    return len(cases)
+
+
+with Desktop() as desktop:
+    on_x11 = desktop.start(program, files={"checklist.json": LIST})
+    places = check_every_place(desktop, on_x11, "X11")
+    on_x11.end()
+    check_every_place(desktop, desktop.start_on_wayland(program, files={"checklist.json": LIST}),
+                      "Wayland")
+print(f"the Menu key opened the list's menu in {places} places, on X11 and on Wayland")
