@@ -1,30 +1,31 @@
-"""The README's keys, pressed as a user presses them on an X keyboard (Ctrl++ is Ctrl+Shift+=,
-Ctrl+? is Ctrl+Shift+/), each doing what the README says."""
+"""The README's keys, pressed as a user presses them on a keyboard (Ctrl++ is Ctrl+Shift+=,
+Ctrl+? is Ctrl+Shift+/), each doing what the README says, on X11 and on Wayland."""
 import sys
+
+import pyatspi
 
 from desktop_session import Desktop, wait_for
 
 program = sys.argv[1]
 LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked": true}}'
 
-with Desktop() as desktop:
-    run = desktop.start(program, files={"checklist.json": LIST})
 
+def check_every_key(desktop, run, system):
     def row_height():
         return run.extents(run.nodes("label", "Milk")[0])[3]
 
+    def showing(role, name):
+        return lambda: any(node.getState().contains(pyatspi.STATE_SHOWING)
+                           for node in run.nodes(role, name))
+
     def window_shown(title):
         def check():
-            found = run.windows(title)
+            found = any(window.name == title and window.getRoleName() in ("dialog", "frame")
+                        for window in run.app())
             if found:
                 desktop.key("Escape")
             return found
         return check
-
-    def showing(role, name):
-        import pyatspi
-        return lambda: any(node.getState().contains(pyatspi.STATE_SHOWING)
-                           for node in run.nodes(role, name))
 
     def focus_on(role, name):
         return lambda: run.focused() == (role, name)
@@ -44,6 +45,17 @@ with Desktop() as desktop:
         ("Ctrl+L", ["Tab", "ctrl+l"], focus_on("text", "New item")),
     ]
     for name, keys, follows in cases:
+        # The keys window closed, the compositor gives the main window the keyboard back.
+        run.wait_for_activation()
         desktop.key(*keys)
-        wait_for(f"what {name} does ({' then '.join(keys)})", follows, 5)
-print(f"{len(cases)} of the README's keys do what it says")
+        wait_for(f"on {system}, what {name} does ({' then '.join(keys)})", follows, 5)
+    return len(cases)
+
+
+with Desktop() as desktop:
+    on_x11 = desktop.start(program, files={"checklist.json": LIST})
+    keys = check_every_key(desktop, on_x11, "X11")
+    on_x11.end()
+    check_every_key(desktop, desktop.start_on_wayland(program, files={"checklist.json": LIST}),
+                    "Wayland")
+print(f"{keys} of the README's keys do what it says, on X11 and on Wayland")
