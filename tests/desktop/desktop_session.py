@@ -14,7 +14,7 @@ block, whatever happens in it.
 
 `Desktop.start_on_wayland` runs the program on Wayland instead, under a Weston in a window of the
 X display, which passes the X key presses on. A failed check ends the script with the reason and
-a screenshot in the working folder.
+a screenshot in the working folder (NAME_failed.png).
 Run it with /usr/bin/python3, which has the accessibility bindings; they keep the first bus they
 reach, so a script opens one Desktop and starts its programs there.
 """
@@ -207,7 +207,8 @@ class Desktop:
 
     def __exit__(self, kind, error, trace):
         if isinstance(error, Failure):
-            self.screenshot(os.path.join(os.getcwd(), "failed.png"))
+            script = os.path.splitext(os.path.basename(sys.argv[0]))[0]
+            self.screenshot(os.path.join(os.getcwd(), f"{script}_failed.png"))
             print(f"FAILED: {error}", file=sys.stderr)
             self.log.flush()
             with open(self.log.name, encoding="utf-8", errors="replace") as log:
