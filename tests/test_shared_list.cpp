@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // One window's list and its store, without the window.
@@ -189,6 +191,67 @@ private Q_SLOTS:
         window.list.set_checked(second_milk, true);
         QCOMPARE(window.store.save(), QString());
         QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("milk [x]")});
+    }
+
+    // Another writer's file, numbered from 0 again as another computer's copy of the program
+    // writes it. Matched as a text diff matches two versions of a text, each item kept, moved or
+    // renamed stays itself (its id, and with it its task on a server); one left over was deleted,
+    // a new one added. Each change shows, a rename alone too.
+    void each_item_stays_itself_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("was"); // the item of `before` each one of `after` is, or ""
+        const QString milk = u"Milk"_s, eggs = u"Eggs"_s, bread = u"Bread"_s, rye = u"Rye bread"_s,
+                      cheese = u"Cheese"_s, goat = u"Goat cheese"_s, jam = u"Jam"_s;
+        QTest::newRow("a rename, a deletion before it")
+            << QStringList{milk, eggs, bread} << QStringList{milk, rye} << QStringList{milk, bread};
+        QTest::newRow("a rename, a deletion after it")
+            << QStringList{milk, bread, eggs} << QStringList{milk, rye} << QStringList{milk, bread};
+        QTest::newRow("two renames and a deletion")
+            << QStringList{milk, eggs, bread, u"Tea"_s} << QStringList{u"Oat milk"_s, rye, u"Tea"_s}
+            << QStringList{milk, bread, u"Tea"_s};
+        QTest::newRow("a move and a rename")
+            << QStringList{milk, eggs, bread, jam} << QStringList{jam, milk, eggs, rye}
+            << QStringList{jam, milk, eggs, bread};
+        QTest::newRow("the first deleted, the last renamed")
+            << QStringList{milk, eggs, bread, cheese} << QStringList{eggs, bread, goat}
+            << QStringList{eggs, bread, cheese};
+        QTest::newRow("a rename to nothing alike, nothing else changed")
+            << QStringList{milk, eggs, bread} << QStringList{milk, u"Zucchini"_s, bread}
+            << QStringList{milk, eggs, bread};
+        QTest::newRow("nothing alike, two deleted for one added")
+            << QStringList{milk, eggs, bread} << QStringList{milk, u"Zucchini"_s}
+            << QStringList{milk, QString()};
+        QTest::newRow("a rename beside a new item")
+            << QStringList{milk, bread} << QStringList{milk, jam, rye}
+            << QStringList{milk, QString(), bread};
+        QTest::newRow("a rename alone")
+            << QStringList{milk, cheese} << QStringList{milk, goat} << QStringList{milk, cheese};
+    }
+
+    void each_item_stays_itself()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, was);
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of(before));
+        Window window;
+        QHash<QString, std::uint64_t> ids;
+        for (const QString &text : before)
+            ids[text] = window.id_of(text);
+
+        rename_over(file_of(after));
+        QSignalSpy replaced(&window.store, &ChecklistStore::list_replaced);
+        window.store.reload();
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(window.texts(), after);
+        for (qsizetype at = 0; at < after.size(); ++at) {
+            const std::uint64_t id = window.id_of(after[at]);
+            QVERIFY2(was[at].isEmpty() ? !ids.values().contains(id) : id == ids[was[at]],
+                     qPrintable(after[at]));
+        }
     }
 
     // A folder that vanished under the window: the save says so and the list stays.
