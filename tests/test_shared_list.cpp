@@ -2,11 +2,14 @@
 // replaces the file, and whatever another writer saved survives the merge.
 #include "list_files.h"
 #include "storage/checklist_store.h"
+#include "storage/list_memory.h"
 #include "support.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -252,6 +255,43 @@ private Q_SLOTS:
             QVERIFY2(was[at].isEmpty() ? !ids.values().contains(id) : id == ids[was[at]],
                      qPrintable(after[at]));
         }
+    }
+
+    // The same list reached through a symbolic link: its saves take the one lock of its real
+    // folder, and what this machine keeps of it is kept once.
+    void same_list_through_a_link_data()
+    {
+        QTest::addColumn<QString>("through");
+        QTest::newRow("a link to the folder") << u"linked/checklist.json"_s;
+        QTest::newRow("a link to the file") << u"link.json"_s;
+    }
+
+    void same_list_through_a_link()
+    {
+        QFETCH(QString, through);
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir(u"real"_s));
+        folder.write(u"real/checklist.json"_s, file_of({u"Milk"_s}));
+        QVERIFY(QFile::link(folder.path(u"real"_s), u"linked"_s));
+        QVERIFY(QFile::link(folder.path(u"real/checklist.json"_s), u"link.json"_s));
+        Checklist list;
+        ChecklistStore store(list, through);
+        store.load();
+        bool locked_out = false;
+        store.set_before_replace([&locked_out, &folder] {
+            const int fd = ::open(QFile::encodeName(folder.path(u"real"_s)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            locked_out = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+        });
+        list.add(u"Eggs"_s);
+        QCOMPARE(store.save(), QString());
+        QVERIFY(locked_out);
+        QCOMPARE(file_texts(folder.read(u"real/checklist.json"_s)),
+                 (QStringList{u"Milk"_s, u"Eggs"_s}));
+
+        ListMemory(through, nullptr).set_hide_checked(true);
+        QVERIFY(ListMemory(u"real/checklist.json"_s, nullptr).hide_checked());
     }
 
     // A folder that vanished under the window: the save says so and the list stays.
