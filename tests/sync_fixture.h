@@ -32,6 +32,8 @@ public:
             sync.set_list_saver([this] { return store->save(); });
             QObject::connect(&sync, &ListSync::list_updated, store.get(),
                              [this] { store->save(); });
+            QObject::connect(store.get(), &ChecklistStore::list_replaced, &sync,
+                             &ListSync::list_changed);
         }
         sync.set_automatic(false);
     }

@@ -75,19 +75,27 @@ private Q_SLOTS:
         QVERIFY(early.at<QLabel>(0, 1)->font().strikeOut());
     }
 
-    // Each way another program changes the file; the window shows the file's list and keeps the
-    // focus, the entry field's text and the rows that are still there.
+    // Each way another program changes the file; the window shows the file's list within a
+    // second and keeps the focus, the entry field's text and the rows that are still there. A
+    // rename alone shows as any other change.
     void external_change_data()
     {
         QTest::addColumn<QString>("how");
-        QTest::newRow("written in place") << QStringLiteral("in place");
-        QTest::newRow("renamed over") << QStringLiteral("renamed");
-        QTest::newRow("deleted and created again") << QStringLiteral("recreated");
+        QTest::addColumn<QStringList>("after"); // a ticked item ends in " [x]"
+        QTest::addColumn<int>("focused");       // the row of the item that had the focus
+        const QStringList ticked{u"b [x]"_s, u"c [x]"_s, u"d [x]"_s};
+        QTest::newRow("written in place") << u"in place"_s << ticked << 1;
+        QTest::newRow("renamed over") << u"renamed"_s << ticked << 1;
+        QTest::newRow("deleted and created again") << u"recreated"_s << ticked << 1;
+        QTest::newRow("a rename alone")
+            << u"in place"_s << QStringList{u"a"_s, u"b"_s, u"Goat cheese"_s} << 2;
     }
 
     void external_change()
     {
         QFETCH(QString, how);
+        QFETCH(QStringList, after);
+        QFETCH(int, focused);
         const WorkingFolder folder;
         folder.write(QStringLiteral("checklist.json"), file_of(abc));
         const RunningApp app;
@@ -98,9 +106,7 @@ private Q_SLOTS:
         QCheckBox *focused_box = app.at<QCheckBox>(2, 0);
         focused_box->setFocus();
 
-        QByteArray changed =
-            file_of({QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")});
-        changed.replace("false", "true");
+        const QByteArray changed = file_with_ticks(after);
         if (how == QStringLiteral("in place")) {
             folder.write(QStringLiteral("checklist.json"), changed);
         } else {
@@ -110,12 +116,16 @@ private Q_SLOTS:
             }
             replace_file(QStringLiteral("checklist.json"), changed);
         }
-        const QStringList expected{QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")};
-        QTRY_COMPARE(app.texts(), expected);
-        QVERIFY(app.at<QCheckBox>(1, 0)->isChecked());
-        QVERIFY(app.at<QLabel>(1, 1)->font().strikeOut());
+        QStringList expected = after;
+        expected.replaceInStrings(u" [x]"_s, QString());
+        QTRY_COMPARE_WITH_TIMEOUT(app.texts(), expected, 1000);
+        for (int row = 0; row < after.size(); ++row) {
+            const bool ticked = after[row].endsWith(u" [x]"_s);
+            QCOMPARE(app.at<QCheckBox>(row, 0)->isChecked(), ticked);
+            QCOMPARE(app.at<QLabel>(row, 1)->font().strikeOut(), ticked);
+        }
         QCOMPARE(entry->text(), QStringLiteral("draft"));
-        QCOMPARE(QApplication::focusWidget(), app.at<QCheckBox>(1, 0));
+        QCOMPARE(QApplication::focusWidget(), app.at<QCheckBox>(focused, 0));
         QCOMPARE(app.cell(entry), std::pair(3, 1));
         QCOMPARE(folder.read(), changed);
     }

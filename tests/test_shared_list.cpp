@@ -2,13 +2,18 @@
 // replaces the file, and whatever another writer saved survives the merge.
 #include "list_files.h"
 #include "storage/checklist_store.h"
+#include "storage/list_memory.h"
 #include "support.h"
 
 #include <QProcess>
 #include <QSignalSpy>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -189,6 +194,104 @@ private Q_SLOTS:
         window.list.set_checked(second_milk, true);
         QCOMPARE(window.store.save(), QString());
         QCOMPARE(file_texts(folder.read()), QStringList{QStringLiteral("milk [x]")});
+    }
+
+    // Another writer's file, numbered from 0 again as another computer's copy of the program
+    // writes it. Matched as a text diff matches two versions of a text, each item kept, moved or
+    // renamed stays itself (its id, and with it its task on a server); one left over was deleted,
+    // a new one added. Each change shows, a rename alone too.
+    void each_item_stays_itself_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QStringList>("after");
+        QTest::addColumn<QStringList>("was"); // the item of `before` each one of `after` is, or ""
+        const QString milk = u"Milk"_s, eggs = u"Eggs"_s, bread = u"Bread"_s, rye = u"Rye bread"_s,
+                      cheese = u"Cheese"_s, goat = u"Goat cheese"_s, jam = u"Jam"_s;
+        QTest::newRow("a rename, a deletion before it")
+            << QStringList{milk, eggs, bread} << QStringList{milk, rye} << QStringList{milk, bread};
+        QTest::newRow("a rename, a deletion after it")
+            << QStringList{milk, bread, eggs} << QStringList{milk, rye} << QStringList{milk, bread};
+        QTest::newRow("two renames and a deletion")
+            << QStringList{milk, eggs, bread, u"Tea"_s} << QStringList{u"Oat milk"_s, rye, u"Tea"_s}
+            << QStringList{milk, bread, u"Tea"_s};
+        QTest::newRow("a move and a rename")
+            << QStringList{milk, eggs, bread, jam} << QStringList{jam, milk, eggs, rye}
+            << QStringList{jam, milk, eggs, bread};
+        QTest::newRow("the first deleted, the last renamed")
+            << QStringList{milk, eggs, bread, cheese} << QStringList{eggs, bread, goat}
+            << QStringList{eggs, bread, cheese};
+        QTest::newRow("a rename to nothing alike, nothing else changed")
+            << QStringList{milk, eggs, bread} << QStringList{milk, u"Zucchini"_s, bread}
+            << QStringList{milk, eggs, bread};
+        QTest::newRow("nothing alike, two deleted for one added")
+            << QStringList{milk, eggs, bread} << QStringList{milk, u"Zucchini"_s}
+            << QStringList{milk, QString()};
+        QTest::newRow("a rename beside a new item")
+            << QStringList{milk, bread} << QStringList{milk, jam, rye}
+            << QStringList{milk, QString(), bread};
+        QTest::newRow("a rename alone")
+            << QStringList{milk, cheese} << QStringList{milk, goat} << QStringList{milk, cheese};
+    }
+
+    void each_item_stays_itself()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QStringList, after);
+        QFETCH(QStringList, was);
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of(before));
+        Window window;
+        QHash<QString, std::uint64_t> ids;
+        for (const QString &text : before)
+            ids[text] = window.id_of(text);
+
+        rename_over(file_of(after));
+        QSignalSpy replaced(&window.store, &ChecklistStore::list_replaced);
+        window.store.reload();
+        QCOMPARE(replaced.size(), 1);
+        QCOMPARE(window.texts(), after);
+        for (qsizetype at = 0; at < after.size(); ++at) {
+            const std::uint64_t id = window.id_of(after[at]);
+            QVERIFY2(was[at].isEmpty() ? !ids.values().contains(id) : id == ids[was[at]],
+                     qPrintable(after[at]));
+        }
+    }
+
+    // The same list reached through a symbolic link: its saves take the one lock of its real
+    // folder, and what this machine keeps of it is kept once.
+    void same_list_through_a_link_data()
+    {
+        QTest::addColumn<QString>("through");
+        QTest::newRow("a link to the folder") << u"linked/checklist.json"_s;
+        QTest::newRow("a link to the file") << u"link.json"_s;
+    }
+
+    void same_list_through_a_link()
+    {
+        QFETCH(QString, through);
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir(u"real"_s));
+        folder.write(u"real/checklist.json"_s, file_of({u"Milk"_s}));
+        QVERIFY(QFile::link(folder.path(u"real"_s), u"linked"_s));
+        QVERIFY(QFile::link(folder.path(u"real/checklist.json"_s), u"link.json"_s));
+        Checklist list;
+        ChecklistStore store(list, through);
+        store.load();
+        bool locked_out = false;
+        store.set_before_replace([&locked_out, &folder] {
+            const int fd = ::open(QFile::encodeName(folder.path(u"real"_s)).constData(),
+                                  O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            locked_out = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+            ::close(fd);
+        });
+        list.add(u"Eggs"_s);
+        QCOMPARE(store.save(), QString());
+        QVERIFY(locked_out);
+        QCOMPARE(file_texts(folder.read(u"real/checklist.json"_s)),
+                 (QStringList{u"Milk"_s, u"Eggs"_s}));
+
+        ListMemory(through, nullptr).set_hide_checked(true);
+        QVERIFY(ListMemory(u"real/checklist.json"_s, nullptr).hide_checked());
     }
 
     // A folder that vanished under the window: the save says so and the list stays.

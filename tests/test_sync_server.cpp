@@ -427,13 +427,24 @@ private Q_SLOTS:
                  u"The server refused the password: Sync with Server… to enter it again"_s);
     }
 
-    // Two windows on one list: one syncs, the other leaves it to the first.
+    // Two windows on one list: one syncs, the other leaves it to the first, however each reached
+    // the list's file.
+    void one_window_syncs_data()
+    {
+        QTest::addColumn<QString>("second_path");
+        QTest::newRow("the same path") << u"checklist.json"_s;
+        QTest::newRow("through a link to the folder") << u"linked/checklist.json"_s;
+    }
+
     void one_window_syncs()
     {
+        QFETCH(QString, second_path);
         const QString file = folder->path(u"checklist.json"_s);
         SyncDevice first(file);
         QVERIFY(first.link(*radicale, path));
-        SyncDevice second(file);
+        QVERIFY(QFile::link(folder->path({}), folder->path(u"linked"_s)));
+        SyncDevice second(folder->path(second_path));
+        QVERIFY(second.sync.linked());
         second.sync.set_password(radicale->password());
         second.sync.sync_now();
         QVERIFY(!second.sync.running());

@@ -92,48 +92,66 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), expected);
     }
 
-    // Another writer renames or ticks an item in the file while the list is linked: the item
-    // stays linked to its task, which changes in place and keeps all else the other app wrote.
+    // Another writer (another computer's copy of the program, through a synced folder) changes
+    // the file while the list is linked, numbering it from 0 again. The sync starts by itself; an
+    // item renamed or ticked there stays linked to its task, which changes in place and keeps all
+    // else the phone wrote (its note, due date and category); only a deleted item's task goes.
     void item_keeps_its_task_across_writers_data()
     {
         QTest::addColumn<TestServer::Kind>("kind");
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<bool>("checked");
-        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QStringList>("file"); // a ticked item ends in " [x]"
+        QTest::addColumn<QString>("bread");    // what the phone's "Bread" becomes
+        QTest::addColumn<bool>("eggs_deleted");
         for (const auto &[name, kind] : TestServers::with()) {
-            QTest::addRow("%s, renamed", name) << kind << u"Oat milk"_s << false << u"Oat milk"_s;
-            QTest::addRow("%s, ticked", name) << kind << u"Milk"_s << true << u"Milk ✓"_s;
+            QTest::addRow("%s, renamed alone", name)
+                << kind << QStringList{u"Milk"_s, u"Eggs"_s, u"Rye bread"_s} << u"Rye bread"_s
+                << false;
+            QTest::addRow("%s, ticked", name)
+                << kind << QStringList{u"Milk"_s, u"Eggs"_s, u"Bread [x]"_s} << u"Bread ✓"_s
+                << false;
+            QTest::addRow("%s, renamed after a deletion", name)
+                << kind << QStringList{u"Milk"_s, u"Rye bread"_s} << u"Rye bread"_s << true;
         }
     }
 
     void item_keeps_its_task_across_writers()
     {
         QFETCH(TestServer::Kind, kind);
-        QFETCH(QString, text);
-        QFETCH(bool, checked);
-        QFETCH(QString, shown);
+        QFETCH(QStringList, file);
+        QFETCH(QString, bread);
+        QFETCH(bool, eggs_deleted);
         QVERIFY(start(kind));
-        const QString uid = server->other(path, {u"add"_s, u"Milk"_s});
-        server->other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"10"_s});
-        const QString before = server->other(path, {u"get"_s, uid});
+        server->other(path, {u"add"_s, u"Milk"_s});
+        const QString eggs = server->other(path, {u"add"_s, u"Eggs"_s, u"0"_s, u"10"_s});
+        folder->write(u"bread.ics"_s,
+                      "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//Device//EN\r\n"
+                      "BEGIN:VTODO\r\nUID:bread\r\nDTSTAMP:20261201T000000Z\r\nSUMMARY:Bread\r\n"
+                      "STATUS:NEEDS-ACTION\r\nX-APPLE-SORT-ORDER:20\r\n"
+                      "DESCRIPTION:The one from the corner shop\r\nDUE;VALUE=DATE:20261224\r\n"
+                      "CATEGORIES:Bakery\r\nEND:VTODO\r\nEND:VCALENDAR\r\n");
+        server->other(path, {u"put"_s, u"bread"_s, folder->path(u"bread.ics"_s)});
+        const QString before = server->other(path, {u"get"_s, u"bread"_s});
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         QVERIFY(here.link(*server, path));
         QVERIFY(here.sync_once());
-
-        here.write_file([&](checklist_file::StoredItem &item) {
-            if (item.text == u"Milk"_s)
-                item = {item.index, text, checked};
-        });
-        QVERIFY(here.texts().contains(shown));
+        here.sync.set_automatic(true);
         server->requests();
-        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        folder->write(u"checklist.json"_s, file_with_ticks(file));
+        here.store->reload();
+        QVERIFY(here.texts().contains(bread));
+        QVERIFY(done.wait(ListSync::gather_ms + 5000));
+        QVERIFY2(done.first().first().toBool(), qPrintable(here.sync.status()));
 
         const QStringList seen = server->requests();
-        QCOMPARE(seen.filter(u"DELETE"_s), QStringList());
-        QCOMPARE(seen.filter(u"PUT"_s), QStringList{u"PUT "_s + path + uid + u".ics"_s});
-        QCOMPARE(server->uid_of(path, text), uid);
-        QCOMPARE(server->texts(path), (QStringList{shown, u"Eggs"_s}));
-        const QString after = server->other(path, {u"get"_s, uid});
+        QCOMPARE(seen.filter(u"PUT"_s), QStringList{u"PUT "_s + path + u"bread.ics"_s});
+        QCOMPARE(seen.filter(u"DELETE"_s), eggs_deleted
+                                               ? QStringList{u"DELETE "_s + path + eggs + u".ics"_s}
+                                               : QStringList());
+        QCOMPARE(server->uid_of(path, bread.chopped(bread.endsWith(u" ✓"_s) ? 2 : 0)), u"bread"_s);
+        QCOMPARE(server->texts(path), here.texts());
+        const QString after = server->other(path, {u"get"_s, u"bread"_s});
         QCOMPARE(kept_lines(after), kept_lines(before));
     }
 

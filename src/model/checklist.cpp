@@ -1,6 +1,5 @@
 #include "model/checklist.h"
-
-#include <QHash>
+#include "model/item_matching.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -267,10 +266,18 @@ void Checklist::load(std::vector<ItemRecord> read, std::uint64_t next_index)
 
 bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
 {
-    // The items the file held when this list last read or wrote it: those with a member name,
-    // including the ones that unsaved changes removed. Unsaved additions take part in no match.
-    std::vector<std::pair<std::uint64_t, bool>> shown; // id and tick
+    // What the window shows now, to tell whether anything changed.
+    struct Shown {
+        std::uint64_t id = 0;
+        QString text;
+        bool checked = false;
+        bool operator==(const Shown &) const = default;
+    };
+    std::vector<Shown> shown;
     shown.reserve(records.size());
+    // The items the file held when this list last read or wrote it: those with a member name,
+    // including the ones that unsaved changes removed, in the file's order. Unsaved additions take
+    // part in no match.
     std::vector<ItemRecord> before;
     before.reserve(records.size());
     // An item edited since is known to the file by its text before the first of those edits.
@@ -279,7 +286,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
         if (change.kind == Change::Kind::edit)
             known_as.emplace(change.id, change.old_text);
     for (ItemRecord &record : records) {
-        shown.emplace_back(record.id, record.checked);
+        shown.push_back({record.id, record.text, record.checked});
         if (const auto old = known_as.find(record.id); old != known_as.end())
             record.text = old->second;
         if (record.stored_name >= 0)
@@ -290,61 +297,22 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
             for (const PlacedItem &removed : change.items)
                 if (removed.record.stored_name >= 0)
                     before.push_back(removed.record);
+    // Member names rise down the file; unsaved moves and deletions changed the list's order.
+    if (!std::ranges::is_sorted(before, {}, &ItemRecord::stored_name))
+        std::ranges::stable_sort(before, {}, &ItemRecord::stored_name);
 
-    const std::size_t none = before.size();
-    std::vector<std::size_t> match(read.size(), none);
-    std::vector<bool> taken(before.size(), false);
-    std::unordered_map<std::int64_t, std::size_t> by_name;
-    by_name.reserve(before.size());
-    for (std::size_t row = 0; row < before.size(); ++row)
-        by_name.emplace(before[row].stored_name, row);
-    for (std::size_t at = 0; at < read.size(); ++at) {
-        const auto named = by_name.find(read[at].stored_name);
-        if (named != by_name.end() && !taken[named->second] &&
-            before[named->second].text == read[at].text) {
-            match[at] = named->second;
-            taken[named->second] = true;
-        }
-    }
-    // Where another writer renumbered, the same text in the same order is the same item.
-    struct SameText {
-        std::vector<std::size_t> rows;
-        std::size_t next = 0;
-    };
-    QHash<QString, SameText> by_text;
-    for (std::size_t row = 0; row < before.size(); ++row)
-        if (!taken[row])
-            by_text[before[row].text].rows.push_back(row);
-    for (std::size_t at = 0; at < read.size() && !by_text.isEmpty(); ++at) {
-        if (match[at] != none)
-            continue;
-        const auto same = by_text.find(read[at].text);
-        if (same != by_text.end() && same->next < same->rows.size()) {
-            match[at] = same->rows[same->next++];
-            taken[match[at]] = true;
-        }
-    }
-    // The same member left with another text is the same item, edited by the other writer: it
-    // keeps its id, and with it whatever else is known of it (its task on a server).
-    for (std::size_t at = 0; at < read.size(); ++at) {
-        if (match[at] != none)
-            continue;
-        const auto named = by_name.find(read[at].stored_name);
-        if (named != by_name.end() && !taken[named->second]) {
-            match[at] = named->second;
-            taken[named->second] = true;
-        }
-    }
-
+    const std::vector<std::size_t> match = item_matching::match(before, read);
     counter = std::max(counter, next_index);
     records.clear();
     records.reserve(read.size());
     for (std::size_t at = 0; at < read.size(); ++at) {
         ItemRecord &record = records.emplace_back();
-        if (match[at] == none) {
+        if (match[at] == item_matching::none) {
             record = std::move(read[at]);
             record.id = record.index = counter++;
         } else {
+            // The same item, whatever the other writer did to it: it keeps its id, and with it
+            // whatever else is known of it (its task on a server).
             record = std::move(before[match[at]]);
             if (record.text != read[at].text) {
                 record.text = std::move(read[at].text);
@@ -364,7 +332,7 @@ bool Checklist::rebase(std::vector<ItemRecord> read, std::uint64_t next_index)
     if (records.size() != shown.size())
         return true;
     for (std::size_t row = 0; row < records.size(); ++row)
-        if (shown[row] != std::pair(records[row].id, records[row].checked))
+        if (shown[row] != Shown{records[row].id, records[row].text, records[row].checked})
             return true;
     return false;
 }

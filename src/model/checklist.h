@@ -62,9 +62,10 @@ public:
     // Replaces the list with items read from the file (text, tick and member name), renumbered
     // from 0; the counter becomes at least `next_index`. Not a change of the user's.
     void load(std::vector<ItemRecord> read, std::uint64_t next_index);
-    // Shows the list as another writer left it: items still there keep their id (found by member
-    // name, or by text in order where the names changed), new ones get fresh ones, and the
-    // user's unsaved changes are made again on top. Returns whether any item changed.
+    // Shows the list as another writer left it: each item it kept, moved or renamed keeps its id
+    // (matched as `item_matching::match` says), new ones get fresh ones, and the user's unsaved
+    // changes are made again on top. Returns whether anything the window shows changed: an item's
+    // text, its tick, or which items stand where.
     bool rebase(std::vector<ItemRecord> read, std::uint64_t next_index);
 
     // The file now holds the list as it is, each item under its index.

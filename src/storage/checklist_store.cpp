@@ -2,6 +2,7 @@
 #include "storage/atomic_write.h"
 #include "storage/file_reading.h"
 #include "storage/folder_lock.h"
+#include "storage/per_list_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,7 +62,7 @@ ChecklistStore::ChecklistStore(Checklist &list, const QString &path, QObject *pa
     : QObject(parent)
     , list(list)
     , path(path)
-    , folder(QFileInfo(path).absolutePath())
+    , folder(QFileInfo(real_list_path(path)).absolutePath())
 {
 }
 

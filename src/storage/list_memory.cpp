@@ -51,7 +51,7 @@ QString ListMemory::path_for(const QString &list_file)
 // A memory that can't be read is started afresh: it only ever saves the user some typing.
 ListMemory::ListMemory(const QString &list_file, QObject *parent)
     : QObject(parent)
-    , list(QFileInfo(list_file).absoluteFilePath())
+    , list(real_list_path(list_file))
     , path(path_for(list_file))
 {
     later.setSingleShot(true);
@@ -61,7 +61,7 @@ ListMemory::ListMemory(const QString &list_file, QObject *parent)
     if (read.state != FileRead::State::read)
         return;
     const auto json = nlohmann::json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
-    if (!json.is_object() || text(json, "file") != list)
+    if (!json.is_object() || real_list_path(text(json, "file")) != list)
         return;
     hiding = flag(json, "hide_checked");
     const auto texts = json.find("texts");

@@ -8,7 +8,7 @@
 
 // What this machine remembers of one list file, never written into it: whether its checked items
 // are hidden, and the texts entered in it before, for suggestions. Kept under the user's data
-// folder, one file a list, named by the list file's absolute path.
+// folder, one file a list, named by the list file's real path.
 // Written a moment after a change, and when it ends, so that adding an item costs no second
 // write to disk.
 class ListMemory : public QObject {

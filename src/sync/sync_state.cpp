@@ -113,7 +113,7 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
     if (read.state != FileRead::State::read)
         return state;
     const json root = json::parse(read.bytes.begin(), read.bytes.end(), nullptr, false);
-    if (!root.is_object() || text(root, "file") != QFileInfo(list_file).absoluteFilePath())
+    if (!root.is_object() || real_list_path(text(root, "file")) != real_list_path(list_file))
         return state;
     if (const auto link = root.find("link"); link != root.end() && link->is_object()) {
         state.link.collection = text(*link, "collection");
@@ -164,7 +164,7 @@ SyncState SyncState::load_head(const QString &path, const QString &list_file)
     const bool whole = json::sax_parse(start.begin(), start.end(), &reader);
     if (!whole && !reader.reached_items)
         return load(path, list_file);
-    if (reader.file != QFileInfo(list_file).absoluteFilePath())
+    if (real_list_path(reader.file) != real_list_path(list_file))
         return {};
     return reader.head;
 }
@@ -181,7 +181,7 @@ QString SyncState::save(const QString &path, const QString &list_file) const
     qsizetype next = -1; // the next entry, or -1 before the head
     const auto pieces = [&](QByteArray &out) {
         if (next < 0) {
-            out += "{\n \"file\": " + string(QFileInfo(list_file).absoluteFilePath());
+            out += "{\n \"file\": " + string(real_list_path(list_file));
             if (linked())
                 out += ",\n \"link\": {\"collection\": " + string(link.collection) +
                        ", \"user\": " + string(link.user) + ", \"name\": " + string(link.name) +
