@@ -28,6 +28,8 @@ ask() {
 }
 
 ask "Usage: $program [options] [FILE]" --help
+ask "--add <text>" --help
+ask "--print" --help
 ask "The list file, made at the first change" -h
 ask "Checklist 1." --version
 ask "Checklist 1." -v
