@@ -12,10 +12,21 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The Open Recent menu as it shows when the user opens it.
+// The Open Recent menu as it shows when the user opens it; the list's menu holds it.
 QStringList recent_entries(const RunningApp &app, QList<QAction *> *actions = nullptr)
 {
-    auto *menu = app.child<QMenu>("recent_menu");
+    QMenu *menu = app.child<QMenu>("recent_menu");
+    if (!menu) {
+        answer_next_popup<QMenu>([&menu](QMenu *list_menu) {
+            for (QAction *action : list_menu->actions())
+                if (action->text() == u"Open Recent")
+                    menu = action->menu();
+            QTest::keyClick(list_menu, Qt::Key_Escape);
+        });
+        app.action(u"Open the list's menu"_s)->trigger(); // the menu key
+    }
+    if (!menu)
+        return {u"no Open Recent"_s};
     menu->popup(QPoint(10, 10));
     QStringList entries;
     for (QAction *action : menu->actions())

@@ -1,5 +1,6 @@
 #include "storage/recent_lists.h"
 #include "checklist/checklist_app.h"
+#include "rows/items_frame.h"
 #include "storage/checklist_store.h"
 
 #include <QAction>
@@ -7,13 +8,19 @@
 #include <QMenu>
 #include <QWidget>
 
-// Filled each time it opens, so that the window's start reads no settings for it.
+// Made when the list's menu first opens and filled each time it opens, so that the window's start
+// neither builds it nor reads settings for it.
 void ChecklistApp::build_recent_menu()
 {
-    recent_menu = new QMenu(tr("Open Recent"), root);
-    recent_menu->setObjectName(QStringLiteral("recent_menu"));
-    open_recent_action = recent_menu->menuAction();
-    connect(recent_menu, &QMenu::aboutToShow, this, &ChecklistApp::fill_recent_menu);
+    open_recent_action = new QAction(tr("Open Recent"), root);
+    connect(items_frame, &ItemsFrame::menu_opening, this, [this] {
+        if (recent_menu)
+            return;
+        recent_menu = new QMenu(root);
+        recent_menu->setObjectName(QStringLiteral("recent_menu"));
+        connect(recent_menu, &QMenu::aboutToShow, this, &ChecklistApp::fill_recent_menu);
+        open_recent_action->setMenu(recent_menu);
+    });
 }
 
 void ChecklistApp::fill_recent_menu()
