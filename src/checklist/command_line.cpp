@@ -110,6 +110,8 @@ std::optional<int> run_list_command(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("Checklist"));
     follow_language(QLocale::system());
     QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     describe_list_commands(parser);
     parser.addPositionalArgument(QStringLiteral("file"), QString());
     if (!parser.parse(QCoreApplication::arguments())) {
@@ -118,7 +120,8 @@ std::optional<int> run_list_command(int argc, char *argv[])
     }
     const bool adding = parser.isSet(add_option);
     const bool printing = parser.isSet(print_option);
-    if (!adding && !printing)
+    // Help and version answer first, as without a command.
+    if ((!adding && !printing) || parser.isSet(help) || parser.isSet(version))
         return std::nullopt;
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
