@@ -33,7 +33,10 @@ DockCount::DockCount(QObject *parent)
 
 void DockCount::tell(const QObject *window, int done, int total)
 {
-    if (!lists.contains(window))
+    const auto known = lists.constFind(window);
+    if (known != lists.cend() && known->done == done && known->total == total)
+        return; // a resize, say: nothing for the dock
+    if (known == lists.cend())
         connect(window, &QObject::destroyed, this, &DockCount::forget);
     lists[window] = {done, total};
     if (window == driver)
