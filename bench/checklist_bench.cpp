@@ -1,6 +1,7 @@
 // Speed of the checklist as a user feels it, each next to the floor of the same work done by the
 // bare toolkit or library.
 #include "checklist/checklist_app.h"
+#include "checklist/command_line.h"
 #include "checklist/languages.h"
 #include "export/document_writers.h"
 #include "export/export_lines.h"
@@ -493,6 +494,28 @@ void floor_atomic_rewrite(benchmark::State &state)
         write_file_atomically(QStringLiteral("checklist.json"), bytes);
 }
 BENCHMARK(floor_atomic_rewrite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// checklist --add: reading the list, adding and the safe save, against its floor below.
+void add_from_terminal(benchmark::State &state)
+{
+    const Folder folder(int(state.range(0)));
+    for (auto _ : state)
+        if (!add_to_list(QStringLiteral("checklist.json"), {QStringLiteral("Milk")}).isEmpty())
+            state.SkipWithError("not added");
+}
+BENCHMARK(add_from_terminal)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void floor_read_and_rewrite(benchmark::State &state)
+{
+    const Folder folder(int(state.range(0)));
+    for (auto _ : state) {
+        QFile file(QStringLiteral("checklist.json"));
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("not read");
+        write_file_atomically(QStringLiteral("checklist.json"), file.readAll());
+    }
+}
+BENCHMARK(floor_read_and_rewrite)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void encode(benchmark::State &state)
 {

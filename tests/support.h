@@ -117,9 +117,9 @@ inline void fail_on_warnings()
 // The program's window as a user gets it: a plain main window with the checklist built on it.
 class RunningApp {
 public:
-    RunningApp()
+    explicit RunningApp(const QString &file = QStringLiteral("checklist.json"))
     {
-        new ChecklistApp(root);
+        new ChecklistApp(root, file);
         root->show();
         if (!QTest::qWaitForWindowExposed(root))
             qFatal("window not shown");

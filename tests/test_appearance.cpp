@@ -271,13 +271,13 @@ private Q_SLOTS:
         QVERIFY(ticked->isChecked());
         const double tick = tick_contrast(ticked, app.at<QCheckBox>(0, 0));
         app.action(QStringLiteral("Hide Checked"))->trigger();
-        QTRY_VERIFY(app.child("hidden_note")->isVisible());
+        QTRY_VERIFY(app.child("progress_line")->isVisible());
         const QWidget *matches = app.child("find_matches");
         QTRY_COMPARE(matches->width(), matches->sizeHint().width());
 
         const std::pair<const char *, double> texts[] = {
             {"find_matches", text_contrast(matches)},
-            {"hidden_note", text_contrast(app.child("hidden_note"))},
+            {"progress_line", text_contrast(app.child("progress_line"))},
             {"sync_status", text_contrast(status)},
             {"notice_text", text_contrast(app.child("notice_text"))},
             {"click_entry", text_contrast(entry)},

@@ -127,18 +127,18 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("file");
         QTest::addColumn<QString>("note");
         QTest::newRow("on") << u"none"_s << QStringList{u"Café crème"_s, u"Eggs"_s} << shopping
-                            << u"2 checked items hidden"_s;
+                            << u"2 of 4 done \u00b7 2 hidden"_s;
         QTest::newRow("tick") << u"tick Eggs"_s << QStringList{u"Café crème"_s}
                               << QStringList{u"Milk [x]"_s, u"Café crème"_s, u"Cream [x]"_s,
                                              u"Eggs [x]"_s}
-                              << u"3 checked items hidden"_s;
+                              << u"3 of 4 done \u00b7 3 hidden"_s;
         QTest::newRow("move among rows in view")
             << u"Alt+Down on Café crème"_s << QStringList{u"Eggs"_s, u"Café crème"_s}
             << QStringList{u"Milk [x]"_s, u"Cream [x]"_s, u"Eggs"_s, u"Café crème"_s}
-            << u"2 checked items hidden"_s;
+            << u"2 of 4 done \u00b7 2 hidden"_s;
         QTest::newRow("uncheck all")
             << u"Uncheck All"_s << QStringList{u"Milk"_s, u"Café crème"_s, u"Cream"_s, u"Eggs"_s}
-            << QStringList{u"Milk"_s, u"Café crème"_s, u"Cream"_s, u"Eggs"_s} << QString();
+            << QStringList{u"Milk"_s, u"Café crème"_s, u"Cream"_s, u"Eggs"_s} << u"0 of 4 done"_s;
     }
 
     // Checked rows leave the view, a just-ticked one after a moment; the file keeps them and
@@ -174,7 +174,7 @@ private Q_SLOTS:
             }
             QTRY_COMPARE(shown(app), rows);
             QCOMPARE(file_texts(folder.read()), file);
-            auto *hidden = app.child<QLabel>("hidden_note");
+            auto *hidden = app.child<QLabel>("progress_line");
             QCOMPARE(hidden->isVisible(), !note.isEmpty());
             if (!note.isEmpty())
                 QCOMPARE(accessible_name(hidden), note);

@@ -110,7 +110,7 @@ private Q_SLOTS:
         app.action(pseudo("Hide Checked"))->setChecked(true);
         app.action(pseudo("Find\u2026"))->trigger();
         app.child<QLineEdit>("find_field")->setText(u"3"_s);
-        QVERIFY(app.child<QWidget>("hidden_note")->isVisible());
+        QVERIFY(app.child<QWidget>("progress_line")->isVisible());
         // The buttons take a second line.
         QTRY_VERIFY(app.child("delete_all_button")->y() > app.child("add_button")->y());
         QCOMPARE(app.root->size(), QSize(600, 500));

@@ -121,7 +121,7 @@ private Q_SLOTS:
         app.action(pseudo("Hide Checked"))->setChecked(true);
         app.action(pseudo("Find\u2026"))->trigger();
         app.child<QLineEdit>("find_field")->setText(u"3"_s);
-        QVERIFY(app.child<QLabel>("hidden_note")->isVisible());
+        QVERIFY(app.child<QLabel>("progress_line")->isVisible());
         QVERIFY(!app.child<QLabel>("find_matches")->text().isEmpty());
         QCOMPARE_UNTRANSLATED(untranslated_texts(app.root));
         app.action(pseudo("Uncheck All"))->trigger();

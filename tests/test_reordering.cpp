@@ -145,7 +145,9 @@ private Q_SLOTS:
         right_click(app, app.at<QLabel>(0, 1));
         const QString list_entries = QStringLiteral(
             "Undo|Redo|-|Uncheck All|Delete Checked|Hide Checked|-|Find\u2026|Copy List|"
-            "Print\u2026|-|Zoom In|Zoom Out|Actual Size|-|Open List\u2026|Forget Suggestions|-|"
+            "Print\u2026|-|Zoom In|Zoom Out|Actual Size|-|Open List\u2026|Open Recent|New List "
+            "from This\u2026|"
+            "Forget Suggestions|-|"
             "Sync with Server\u2026");
         QCOMPARE(
             entries,
@@ -162,10 +164,10 @@ private Q_SLOTS:
         auto *status = app.child<QLabel>("sync_status");
         status->setText(QStringLiteral("Offline: 3 changes wait"));
         status->show();
-        QTRY_VERIFY(app.child("hidden_note")->isVisible());
+        QTRY_VERIFY(app.child("progress_line")->isVisible());
         const QWidget *scroll = app.child("items_scroll");
         const std::pair<QWidget *, QPoint> places[] = {
-            {app.child("hidden_note"), {}},
+            {app.child("progress_line"), {}},
             {status, {}},
             {app.root, scroll->mapTo(app.root.data(), QPoint(-10, 10))},
         };

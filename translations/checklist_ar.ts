@@ -376,7 +376,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>أُخفي %Ln عنصر مؤشَّر</numerusform>
             <numerusform>أُخفي عنصر مؤشَّر واحد</numerusform>
             <numerusform>أُخفي عنصران مؤشَّران</numerusform>
@@ -521,6 +521,70 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Make It Again</source>
         <translation>أنشئها من جديد</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>قائمة جديدة من هذه…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>في قائمة أوامر القائمة، يفتح «فتح الأخيرة» قائمة فُتحت مؤخرًا، ويبدأ «قائمة جديدة من هذه…» قائمة جديدة من هذه القائمة، وكل عناصرها غير مؤشَّرة</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>قائمة جديدة من هذه</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>احفظ</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>لم تُحفظ القائمة الجديدة</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>تعذّر حفظ القائمة الجديدة في %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+            <numerusform>أُنجز %L1 من %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · أُخفي %Ln عنصر</numerusform>
+            <numerusform>%1 · أُخفي عنصر واحد</numerusform>
+            <numerusform>%1 · أُخفي عنصران</numerusform>
+            <numerusform>%1 · أُخفيت %Ln عناصر</numerusform>
+            <numerusform>%1 · أُخفي %Ln عنصرًا</numerusform>
+            <numerusform>%1 · أُخفي %Ln عنصر</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>فتح الأخيرة</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>مسح الأخيرة</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -660,6 +724,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>ظلت برامج أخرى تغيّر %1 أثناء حفظه.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>تعذّرت قراءة %1 كاملًا كقائمة، لذا تُرك كما هو. افتحه في النافذة لترى ما أمكنت قراءته.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>أضف عنصرًا إلى آخر القائمة، دون نافذة.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>نص</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>اكتب القائمة إلى المخرج القياسي، «[ ] عنصر» في كل سطر.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>حدّد ملف قائمة واحدًا على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>تعذّرت كتابة القائمة إلى المخرج القياسي: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>لا شيء لإضافته: يحتاج كل --add إلى نص عنصر.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>لم يُضَف شيء إلى %1: %2</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln abgehakter Eintrag ausgeblendet</numerusform>
             <numerusform>%Ln abgehakte Einträge ausgeblendet</numerusform>
         </translation>
@@ -489,6 +489,62 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
         <source>Make It Again</source>
         <translation>Neu anlegen</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Neue Liste hieraus …</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>Im Menü der Liste öffnet „Zuletzt geöffnet“ eine zuletzt geöffnete Liste, und „Neue Liste hieraus …“ beginnt eine neue Liste aus dieser, alle Einträge nicht abgehakt</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Neue Liste hieraus</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Neue Liste nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Die neue Liste konnte nicht in %1 gespeichert werden.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 von %Ln erledigt</numerusform>
+            <numerusform>%L1 von %Ln erledigt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln ausgeblendet</numerusform>
+            <numerusform>%1 · %Ln ausgeblendet</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Verlauf leeren</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Andere Programme haben %1 während des Speicherns immer wieder geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 konnte nicht vollständig als Liste gelesen werden und wurde deshalb nicht verändert. Öffnen Sie die Datei im Fenster, um zu sehen, was gelesen werden konnte.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Einen Eintrag ans Ende der Liste anfügen, ohne Fenster.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Die Liste auf die Standardausgabe schreiben, ein „[ ] Eintrag“ je Zeile.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Geben Sie höchstens eine Listendatei an.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Die Liste konnte nicht auf die Standardausgabe geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Nichts hinzuzufügen: Jedes --add braucht den Text eines Eintrags.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Zu %1 wurde nichts hinzugefügt: %2</translation>
     </message>
 </context>
 <context>

@@ -42,7 +42,7 @@
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln checked item hidden</numerusform>
             <numerusform>%Ln checked items hidden</numerusform>
         </translation>
@@ -59,6 +59,22 @@
         <translation>
             <numerusform>%Ln item was deleted on another device.</numerusform>
             <numerusform>%Ln items were deleted on another device.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 of %Ln done</numerusform>
+            <numerusform>%L1 of %Ln done</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln hidden</numerusform>
+            <numerusform>%1 · %Ln hidden</numerusform>
         </translation>
     </message>
 </context>

@@ -356,7 +356,7 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento marcado oculto</numerusform>
             <numerusform>%Ln elementos marcados ocultos</numerusform>
         </translation>
@@ -489,6 +489,62 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
         <source>Make It Again</source>
         <translation>Volver a crearla</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nueva lista a partir de esta…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>En el menú de la lista, «Abrir reciente» abre una lista abierta hace poco, y «Nueva lista a partir de esta…» empieza una lista nueva a partir de esta, con todos los elementos sin marcar</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nueva lista a partir de esta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nueva lista no guardada</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>No se pudo guardar la nueva lista en %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 de %Ln hechos</numerusform>
+            <numerusform>%L1 de %Ln hechos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln oculto</numerusform>
+            <numerusform>%1 · %Ln ocultos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir reciente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Borrar recientes</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Otros programas siguieron cambiando %1 mientras se guardaba.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 no se pudo leer entero como lista, así que se dejó como estaba. Ábralo en la ventana para ver lo que se pudo leer.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Añadir un elemento al final de la lista, sin ventana.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Escribir la lista en la salida estándar, un «[ ] elemento» por línea.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Indique como mucho un archivo de lista.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>No se pudo escribir la lista en la salida estándar: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Nada que añadir: cada --add necesita el texto de un elemento.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>No se añadió nada a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln élément coché masqué</numerusform>
             <numerusform>%Ln éléments cochés masqués</numerusform>
         </translation>
@@ -489,6 +489,62 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
         <source>Make It Again</source>
         <translation>La recréer</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nouvelle liste à partir de celle-ci…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>Dans le menu de la liste, « Ouvrir une liste récente » ouvre une liste ouverte récemment, et « Nouvelle liste à partir de celle-ci… » en commence une nouvelle à partir de celle-ci, tous les éléments décochés</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nouvelle liste à partir de celle-ci</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nouvelle liste non enregistrée</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>La nouvelle liste n’a pas pu être enregistrée dans %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>Terminé : %L1 sur %Ln</numerusform>
+            <numerusform>Terminé : %L1 sur %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln masqué</numerusform>
+            <numerusform>%1 · %Ln masqués</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Ouvrir une liste récente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Effacer les récents</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>D’autres programmes n’ont cessé de modifier %1 pendant son enregistrement.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 n’a pas pu être lu entièrement comme une liste ; il a donc été laissé tel quel. Ouvrez-le dans la fenêtre pour voir ce qui a pu être lu.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Ajouter un élément à la fin de la liste, sans fenêtre.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>texte</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Écrire la liste sur la sortie standard, un « [ ] élément » par ligne.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Indiquez au plus un fichier de liste.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>La liste n’a pas pu être écrite sur la sortie standard : %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Rien à ajouter : chaque --add demande le texte d’un élément.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Rien n’a été ajouté à %1 : %2</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>פריט מסומן אחד מוסתר</numerusform>
             <numerusform>%Ln פריטים מסומנים מוסתרים</numerusform>
         </translation>
@@ -489,6 +489,62 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Make It Again</source>
         <translation>יצירה מחדש</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>רשימה חדשה מזו…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>בתפריט הרשימה, „פתיחת אחרונים” פותח רשימה שנפתחה לאחרונה, ו„רשימה חדשה מזו…” מתחיל רשימה חדשה מזו, כשכל הפריטים אינם מסומנים</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>רשימה חדשה מזו</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>שמירה</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>הרשימה החדשה לא נשמרה</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>לא ניתן היה לשמור את הרשימה החדשה ב־%1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 מתוך %Ln הושלמו</numerusform>
+            <numerusform>%L1 מתוך %Ln הושלמו</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · פריט אחד מוסתר</numerusform>
+            <numerusform>%1 · %Ln מוסתרים</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>פתיחת אחרונים</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>ניקוי אחרונים</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>תוכניות אחרות המשיכו לשנות את %1 בזמן שמירתו.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>לא ניתן היה לקרוא את %1 במלואו כרשימה, ולכן הוא נשאר כפי שהיה. פתחו אותו בחלון כדי לראות מה ניתן היה לקרוא.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>הוספת פריט לסוף הרשימה, בלי חלון.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>טקסט</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>כתיבת הרשימה לפלט התקני, „[ ] פריט” בכל שורה.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>יש לציין קובץ רשימה אחד לכל היותר.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>לא ניתן היה לכתוב את הרשימה לפלט התקני: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>אין מה להוסיף: כל --add צריך טקסט של פריט.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>לא נוסף דבר ל־%1: %2</translation>
     </message>
 </context>
 <context>

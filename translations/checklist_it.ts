@@ -356,7 +356,7 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento spuntato nascosto</numerusform>
             <numerusform>%Ln elementi spuntati nascosti</numerusform>
         </translation>
@@ -489,6 +489,62 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
         <source>Make It Again</source>
         <translation>Ricreala</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nuova lista da questa…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>Nel menu della lista, «Apri recente» apre una lista aperta di recente e «Nuova lista da questa…» ne inizia una nuova da questa, con tutti gli elementi non spuntati</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nuova lista da questa</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nuova lista non salvata</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Impossibile salvare la nuova lista in %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 di %Ln fatti</numerusform>
+            <numerusform>%L1 di %Ln fatti</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln nascosto</numerusform>
+            <numerusform>%1 · %Ln nascosti</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Apri recente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Cancella recenti</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Altri programmi hanno continuato a modificare %1 durante il salvataggio.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>Non è stato possibile leggere %1 per intero come lista, quindi è stato lasciato com’è. Aprilo nella finestra per vedere cosa è stato possibile leggere.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Aggiungi un elemento alla fine della lista, senza finestra.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>testo</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Scrivi la lista sull’output standard, un «[ ] elemento» per riga.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Indica al massimo un file di lista.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Impossibile scrivere la lista sull’output standard: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Niente da aggiungere: ogni --add richiede il testo di un elemento.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Non è stato aggiunto nulla a %1: %2</translation>
     </message>
 </context>
 <context>

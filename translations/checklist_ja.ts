@@ -351,7 +351,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>チェック済みの %Ln 個の項目を非表示中</numerusform>
         </translation>
     </message>
@@ -480,6 +480,60 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Make It Again</source>
         <translation>作り直す</translation>
+    </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>このリストから新規作成…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>リストのメニューで、「最近使ったリストを開く」は最近開いたリストを開き、「このリストから新規作成…」はすべての項目のチェックを外した新しいリストをこのリストから作成します</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>このリストから新規作成</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>新しいリストを保存できませんでした</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>新しいリストを %1 に保存できませんでした。
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1/%Ln 完了</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln 個を非表示</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近使ったリストを開く</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>履歴を消去</translation>
     </message>
 </context>
 <context>
@@ -610,6 +664,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>保存中に他のプログラムが %1 を変更し続けました。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 をリストとして完全には読み込めなかったため、そのままにしました。読み込めた内容はウィンドウで開いて確認してください。</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>ウィンドウを開かずに、リストの末尾に項目を追加します。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>リストを標準出力に書き出します。1 行に 1 つの「[ ] 項目」です。</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>リストファイルは 1 つまで指定してください。</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>リストを標準出力に書き出せませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>追加するものがありません。--add にはそれぞれ項目のテキストが必要です。</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>%1 には何も追加されませんでした: %2</translation>
     </message>
 </context>
 <context>

@@ -351,7 +351,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>체크된 항목 %Ln개 숨김</numerusform>
         </translation>
     </message>
@@ -480,6 +480,60 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Make It Again</source>
         <translation>다시 만들기</translation>
+    </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>이 목록으로 새 목록 만들기…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>목록 메뉴에서 ‘최근 목록 열기’는 최근에 연 목록을 열고, ‘이 목록으로 새 목록 만들기…’는 모든 항목을 체크 해제한 새 목록을 이 목록에서 시작합니다</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>이 목록으로 새 목록 만들기</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>저장</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>새 목록을 저장하지 못함</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>새 목록을 %1에 저장하지 못했습니다.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%Ln개 중 %L1개 완료</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln개 숨김</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>최근 목록 열기</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>최근 목록 지우기</translation>
     </message>
 </context>
 <context>
@@ -610,6 +664,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>%1을(를) 저장하는 동안 다른 프로그램이 계속 변경했습니다.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1을(를) 목록으로 모두 읽지 못해 그대로 두었습니다. 읽을 수 있었던 내용은 창에서 열어 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>창을 열지 않고 목록 끝에 항목을 추가합니다.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>텍스트</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>목록을 표준 출력에 씁니다. 한 줄에 ‘[ ] 항목’ 하나씩입니다.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>목록 파일은 하나까지만 지정하세요.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>목록을 표준 출력에 쓰지 못했습니다: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>추가할 내용이 없습니다. --add마다 항목의 텍스트가 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>%1에 아무것도 추가하지 않았습니다: %2</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln afgevinkt item verborgen</numerusform>
             <numerusform>%Ln afgevinkte items verborgen</numerusform>
         </translation>
@@ -489,6 +489,62 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
         <source>Make It Again</source>
         <translation>Opnieuw aanmaken</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nieuwe lijst op basis hiervan…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>In het menu van de lijst opent ‘Recent openen’ een onlangs geopende lijst, en begint ‘Nieuwe lijst op basis hiervan…’ een nieuwe lijst op basis van deze, alle items niet afgevinkt</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nieuwe lijst op basis hiervan</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Opslaan</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nieuwe lijst niet opgeslagen</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>De nieuwe lijst kon niet worden opgeslagen in %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 van %Ln klaar</numerusform>
+            <numerusform>%L1 van %Ln klaar</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln verborgen</numerusform>
+            <numerusform>%1 · %Ln verborgen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Recent openen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Recente lijsten wissen</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Andere programma’s bleven %1 wijzigen terwijl het werd opgeslagen.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 kon niet helemaal als lijst worden gelezen en is daarom niet gewijzigd. Open het in het venster om te zien wat gelezen kon worden.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Een item aan het einde van de lijst toevoegen, zonder venster.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>De lijst naar standaarduitvoer schrijven, één ‘[ ] item’ per regel.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Geef hoogstens één lijstbestand op.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>De lijst kon niet naar standaarduitvoer worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Niets toe te voegen: elke --add heeft de tekst van een item nodig.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Er is niets toegevoegd aan %1: %2</translation>
     </message>
 </context>
 <context>

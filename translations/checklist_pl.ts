@@ -361,7 +361,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Ukryto %Ln zaznaczony element</numerusform>
             <numerusform>Ukryto %Ln zaznaczone elementy</numerusform>
             <numerusform>Ukryto %Ln zaznaczonych elementów</numerusform>
@@ -497,6 +497,64 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
         <source>Make It Again</source>
         <translation>Utwórz ponownie</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nowa lista na podstawie tej…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>W menu listy „Otwórz ostatnie” otwiera niedawno otwartą listę, a „Nowa lista na podstawie tej…” zaczyna nową listę na podstawie tej, ze wszystkimi elementami odznaczonymi</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nowa lista na podstawie tej</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nie zapisano nowej listy</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Nie udało się zapisać nowej listy w %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>Zrobione: %L1 z %Ln</numerusform>
+            <numerusform>Zrobione: %L1 z %Ln</numerusform>
+            <numerusform>Zrobione: %L1 z %Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln ukryty</numerusform>
+            <numerusform>%1 · %Ln ukryte</numerusform>
+            <numerusform>%1 · %Ln ukrytych</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Otwórz ostatnie</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Wyczyść ostatnie</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -630,6 +688,42 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Inne programy ciągle zmieniały %1 podczas zapisu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>Nie udało się odczytać całego pliku %1 jako listy, więc pozostawiono go bez zmian. Otwórz go w oknie, aby zobaczyć, co udało się odczytać.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Dodaj element na końcu listy, bez okna.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>tekst</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Wypisz listę na standardowe wyjście, jeden „[ ] element” w wierszu.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Podaj co najwyżej jeden plik listy.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Nie udało się wypisać listy na standardowe wyjście: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Nie ma czego dodać: każde --add wymaga tekstu elementu.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Nic nie dodano do %1: %2</translation>
     </message>
 </context>
 <context>

@@ -356,7 +356,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item marcado oculto</numerusform>
             <numerusform>%Ln itens marcados ocultos</numerusform>
         </translation>
@@ -489,6 +489,62 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
         <source>Make It Again</source>
         <translation>Criar de novo</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Nova lista a partir desta…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>No menu da lista, “Abrir recente” abre uma lista aberta recentemente, e “Nova lista a partir desta…” começa uma lista nova a partir desta, com todos os itens desmarcados</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Nova lista a partir desta</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Nova lista não salva</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Não foi possível salvar a nova lista em %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 de %Ln concluídos</numerusform>
+            <numerusform>%L1 de %Ln concluídos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln oculto</numerusform>
+            <numerusform>%1 · %Ln ocultos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Abrir recente</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Limpar recentes</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -620,6 +676,42 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Outros programas continuaram alterando %1 enquanto ele era salvo.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>Não foi possível ler %1 inteiro como lista, então ele foi deixado como estava. Abra-o na janela para ver o que pôde ser lido.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Adicionar um item ao fim da lista, sem janela.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>texto</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Escrever a lista na saída padrão, um “[ ] item” por linha.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Indique no máximo um arquivo de lista.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Não foi possível escrever a lista na saída padrão: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Nada a adicionar: cada --add precisa do texto de um item.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>Nada foi adicionado a %1: %2</translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Скрыт %Ln отмеченный пункт</numerusform>
             <numerusform>Скрыто %Ln отмеченных пункта</numerusform>
             <numerusform>Скрыто %Ln отмеченных пунктов</numerusform>
@@ -497,6 +497,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Make It Again</source>
         <translation>Создать заново</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Новый список на основе этого…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>В меню списка «Недавние списки» открывает недавно открытый список, а «Новый список на основе этого…» начинает новый список на основе этого, все пункты без отметок</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Новый список на основе этого</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Новый список не сохранён</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Не удалось сохранить новый список в %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 из %Ln выполнено</numerusform>
+            <numerusform>%L1 из %Ln выполнено</numerusform>
+            <numerusform>%L1 из %Ln выполнено</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · скрыт %Ln пункт</numerusform>
+            <numerusform>%1 · скрыто %Ln пункта</numerusform>
+            <numerusform>%1 · скрыто %Ln пунктов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Недавние списки</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Очистить недавние</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -630,6 +688,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Другие программы продолжали изменять %1 во время сохранения.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>Не удалось прочитать %1 целиком как список, поэтому он оставлен как есть. Откройте его в окне, чтобы увидеть, что удалось прочитать.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Добавить пункт в конец списка, без окна.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Вывести список в стандартный вывод, по одному «[ ] пункт» в строке.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Укажите не более одного файла списка.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Не удалось вывести список в стандартный вывод: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Нечего добавить: каждому --add нужен текст пункта.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>В %1 ничего не добавлено: %2</translation>
     </message>
 </context>
 <context>

@@ -351,7 +351,7 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln işaretli öge gizli</numerusform>
         </translation>
     </message>
@@ -480,6 +480,60 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     <message>
         <source>Make It Again</source>
         <translation>Yeniden Oluştur</translation>
+    </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Bundan Yeni Liste…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>Listenin menüsünde “Son Kullanılanları Aç” yakın zamanda açılan bir listeyi açar, “Bundan Yeni Liste…” ise bu listeden, tüm ögeleri işaretsiz yeni bir liste başlatır</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Bundan Yeni Liste</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Kaydet</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Yeni Liste Kaydedilmedi</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Yeni liste %1 konumuna kaydedilemedi.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 / %Ln tamamlandı</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · %Ln gizli</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Son Kullanılanları Aç</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Son Kullanılanları Temizle</translation>
     </message>
 </context>
 <context>
@@ -610,6 +664,42 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Başka programlar, kaydedilirken %1 dosyasını değiştirip durdu.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>%1 bir liste olarak tümüyle okunamadı, bu yüzden olduğu gibi bırakıldı. Nelerin okunabildiğini görmek için pencerede açın.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Listenin sonuna pencere açmadan bir öge ekle.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>metin</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Listeyi standart çıktıya yaz, her satıra bir “[ ] öge”.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>En fazla bir liste dosyası belirtin.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Liste standart çıktıya yazılamadı: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Eklenecek bir şey yok: her --add bir öge metni ister.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>%1 dosyasına hiçbir şey eklenmedi: %2</translation>
     </message>
 </context>
 <context>

@@ -361,7 +361,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>Сховано %Ln позначений пункт</numerusform>
             <numerusform>Сховано %Ln позначені пункти</numerusform>
             <numerusform>Сховано %Ln позначених пунктів</numerusform>
@@ -497,6 +497,64 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Make It Again</source>
         <translation>Створити знову</translation>
     </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>Новий список на основі цього…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>У меню списку «Недавні списки» відкриває нещодавно відкритий список, а «Новий список на основі цього…» починає новий список на основі цього, усі пункти без позначок</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>Новий список на основі цього</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Зберегти</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>Новий список не збережено</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>Не вдалося зберегти новий список у %1.
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>%L1 з %Ln виконано</numerusform>
+            <numerusform>%L1 з %Ln виконано</numerusform>
+            <numerusform>%L1 з %Ln виконано</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · сховано %Ln пункт</numerusform>
+            <numerusform>%1 · сховано %Ln пункти</numerusform>
+            <numerusform>%1 · сховано %Ln пунктів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>Недавні списки</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>Очистити недавні</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -630,6 +688,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>Інші програми весь час змінювали %1 під час збереження.</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>Не вдалося прочитати %1 повністю як список, тому його залишено як є. Відкрийте його у вікні, щоб побачити, що вдалося прочитати.</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>Додати пункт у кінець списку, без вікна.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>текст</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>Вивести список у стандартний вивід, по одному «[ ] пункт» у рядку.</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>Вкажіть не більше одного файлу списку.</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>Не вдалося вивести список у стандартний вивід: %1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>Нічого додати: кожному --add потрібен текст пункту.</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>До %1 нічого не додано: %2</translation>
     </message>
 </context>
 <context>

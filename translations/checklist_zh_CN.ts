@@ -351,7 +351,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln checked item(s) hidden</source>
-        <translation>
+        <translation type="vanished">
             <numerusform>已隐藏 %Ln 个已勾选条目</numerusform>
         </translation>
     </message>
@@ -480,6 +480,60 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Make It Again</source>
         <translation>重新创建</translation>
+    </message>
+    <message>
+        <source>New List from This…</source>
+        <translation>基于此清单新建…</translation>
+    </message>
+    <message>
+        <source>In the list&apos;s menu, Open Recent opens a list opened lately, and New List from This… starts a new list from this one, every item unticked</source>
+        <translation>在清单菜单中，“最近打开”可打开最近打开过的清单，“基于此清单新建…”可基于此清单新建一个所有条目均未勾选的清单</translation>
+    </message>
+    <message>
+        <source>New List from This</source>
+        <translation>基于此清单新建</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>List Not Saved</source>
+        <translation>新清单未保存</translation>
+    </message>
+    <message>
+        <source>The new list could not be saved to %1.
+
+%2</source>
+        <translation>无法将新清单保存到 %1。
+
+%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%L1 of %Ln done</source>
+        <extracomment>At the foot of the list: %L1 items of %Ln are ticked</extracomment>
+        <translation>
+            <numerusform>已完成 %L1/%Ln</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 · %Ln hidden</source>
+        <extracomment>%1 is &quot;3 of 10 done&quot;; then how many checked items Hide Checked keeps out of view</extracomment>
+        <translation>
+            <numerusform>%1 · 已隐藏 %Ln 个</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Open Recent</source>
+        <translation>最近打开</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Clear Recent</source>
+        <translation>清除最近记录</translation>
     </message>
 </context>
 <context>
@@ -610,6 +664,42 @@ The items that could be read are shown.</source>
     <message>
         <source>Other programs kept changing %1 while it was saved.</source>
         <translation>保存 %1 时，其他程序不断地更改它。</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1 could not be read whole as a list, so it was left as it is. Open it in the window to see what could be read.</source>
+        <translation>无法将 %1 完整读取为清单，因此未做改动。请在窗口中打开它，查看能读取的内容。</translation>
+    </message>
+    <message>
+        <source>Add an item to the end of the list, without a window.</source>
+        <translation>将一个条目添加到清单末尾，不打开窗口。</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <extracomment>How --help names the value of --add</extracomment>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Write the list to standard output, one &quot;[ ] item&quot; a line.</source>
+        <translation>将清单写到标准输出，每行一个“[ ] 条目”。</translation>
+    </message>
+    <message>
+        <source>Name one list file at most.</source>
+        <translation>最多只能指定一个清单文件。</translation>
+    </message>
+    <message>
+        <source>The list could not be written to standard output: %1</source>
+        <translation>无法将清单写到标准输出：%1</translation>
+    </message>
+    <message>
+        <source>Nothing to add: each --add needs an item&apos;s text.</source>
+        <translation>没有可添加的内容：每个 --add 都需要条目的文本。</translation>
+    </message>
+    <message>
+        <source>Nothing was added to %1: %2</source>
+        <translation>未向 %1 添加任何内容：%2</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,9 @@ void ChecklistApp::build_actions()
     open_list_action =
         add_action(tr("Open List\u2026"), QKeySequence::keyBindings(QKeySequence::Open));
     connect(open_list_action, &QAction::triggered, this, &ChecklistApp::open_list);
+    new_from_this_action = add_action(tr("New List from This\u2026"), {});
+    connect(new_from_this_action, &QAction::triggered, this, &ChecklistApp::new_list_from_this);
+    build_recent_menu();
     build_zoom_actions();
     items_frame->set_list_actions({undo_action,
                                    redo_action,
@@ -84,6 +87,8 @@ void ChecklistApp::build_actions()
                                    actual_size_action,
                                    nullptr,
                                    open_list_action,
+                                   open_recent_action,
+                                   new_from_this_action,
                                    forget_suggestions_action,
                                    nullptr,
                                    sync_with_server_action,
@@ -199,6 +204,9 @@ void ChecklistApp::show_keys()
             {keys(find_action->shortcuts()), tr("Find items; Escape clears, then closes")},
             {keys(hide_checked_action->shortcuts()), tr("Hide checked items, or show them again")},
             {keys(open_list_action->shortcuts()), tr("Open another list file in a new window")},
+            {keys(menu_action->shortcuts()),
+             tr("In the list's menu, Open Recent opens a list opened lately, and New List from "
+                "This\u2026 starts a new list from this one, every item unticked")},
             {keys(zoom_in_action->shortcuts()), tr("Make the window's text larger")},
             {keys(zoom_out_action->shortcuts()), tr("Make the window's text smaller")},
             {keys(actual_size_action->shortcuts()), tr("Give the window's text its actual size")},

@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "checklist/dock_count.h"
 #include "checklist/flow_layout.h"
 #include "checklist/notice_bar.h"
 #include "model/list_commands.h"
@@ -6,6 +7,7 @@
 #include "rows/list_colours.h"
 #include "storage/checklist_store.h"
 #include "storage/list_memory.h"
+#include "storage/recent_lists.h"
 #include "sync/list_sync.h"
 
 #include <QAbstractItemView>
@@ -21,12 +23,15 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace {
+
+constexpr int remember_delay_ms = 200;
 
 // One sheet for the whole window, so that rows inherit their look instead of each parsing one.
 constexpr auto style_sheet = R"(
@@ -91,11 +96,8 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     auto *list_margins = new QVBoxLayout;
     list_margins->setContentsMargins(20, 20, 20, 20);
     list_margins->addWidget(items_scroll);
-    hidden_note = new QLabel(root);
-    hidden_note->setObjectName(QStringLiteral("hidden_note"));
-    list_colours::use_for(hidden_note);
-    hidden_note->hide();
-    list_margins->addWidget(hidden_note);
+    build_progress_line();
+    list_margins->addWidget(progress_line);
     sync_status = new QLabel(root);
     sync_status->setObjectName(QStringLiteral("sync_status"));
     list_colours::use_for(sync_status);
@@ -214,8 +216,17 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
         items_frame->show_menu(-1, static_cast<QContextMenuEvent *>(event)->globalPos());
         return true;
     }
-    if (watched == root && event->type() == QEvent::WindowActivate && sync && sync->linked())
-        sync->sync_now();
+    if (watched == root && event->type() == QEvent::Show) {
+        DockCount::instance().shown(root);
+        // Once the window is up, so that its start costs nothing for it.
+        QTimer::singleShot(remember_delay_ms, this,
+                           [file = store->file_name()] { recent_lists::remember(file); });
+    }
+    if (watched == root && event->type() == QEvent::WindowActivate) {
+        DockCount::instance().activated(root);
+        if (sync && sync->linked())
+            sync->sync_now();
+    }
     if (completer && watched == completer->popup() && take_suggestion(event))
         return true;
     // On X11 and Wayland the Menu key reaches a text field as a keyboard context-menu event,

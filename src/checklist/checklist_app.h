@@ -20,8 +20,10 @@ class QAction;
 class QCompleter;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QUndoStack;
 class QWidget;
 class SyncDialog;
@@ -64,6 +66,7 @@ public:
     void save_as_jpg();
     void print_list();
     void open_list();
+    void new_list_from_this();
     void open_find();
     void close_find();
     void forget_suggestions();
@@ -91,7 +94,12 @@ private:
     void update_list_actions();
     void build_find_bar();
     void tell_what_is_hidden();
+    void build_progress_line();
+    void tell_progress();
     void build_suggestions();
+    void build_recent_menu();
+    void fill_recent_menu();
+    void open_window(const QString &file);
     void suggest(const QString &typed);
     bool take_suggestion(QEvent *event);
     void clear_find();
@@ -133,8 +141,11 @@ private:
     QWidget *find_bar = nullptr;
     QLineEdit *find_field = nullptr;
     QLabel *find_matches = nullptr;
-    // Under the list: how many checked items are out of view.
-    QLabel *hidden_note = nullptr;
+    // Under the list: how many items are done, and how many checked ones are out of view; a
+    // screen reader hears it once the changes settle.
+    QLabel *progress_line = nullptr;
+    QTimer *progress_news = nullptr;
+    QString progress_heard;
     NoticeBar *notice_bar = nullptr;
     // The items and item_counter, and the file that keeps them.
     Checklist checklist;
@@ -151,6 +162,9 @@ private:
     QAction *uncheck_all_action = nullptr;
     QAction *delete_checked_action = nullptr;
     QAction *open_list_action = nullptr;
+    QAction *new_from_this_action = nullptr;
+    QAction *open_recent_action = nullptr;
+    QMenu *recent_menu = nullptr;
     QAction *hide_checked_action = nullptr;
     QAction *find_action = nullptr;
     QAction *forget_suggestions_action = nullptr;

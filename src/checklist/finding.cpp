@@ -54,9 +54,7 @@ void ChecklistApp::clear_find()
 
 void ChecklistApp::tell_what_is_hidden()
 {
-    const int hidden = items_frame->hidden_checked();
-    announce(hidden_note, tr("%Ln checked item(s) hidden", nullptr, hidden));
-    hidden_note->setVisible(hidden > 0);
+    tell_progress();
     const int matches = items_frame->matches();
     announce(find_matches, !items_frame->filtering() ? QString()
                            : matches == 0            ? tr("No matches")

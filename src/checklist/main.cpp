@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "checklist/command_line.h"
 #include "checklist/languages.h"
 
 #include <QApplication>
@@ -22,6 +23,7 @@ void describe(QCommandLineParser &parser)
         QCoreApplication::translate("main", "A simple checklist, kept in a JSON file."));
     parser.addHelpOption();
     parser.addVersionOption();
+    describe_list_commands(parser);
     parser.addPositionalArgument(
         QStringLiteral("file"),
         QCoreApplication::translate("main", "The list file, made at the first change (default: "
@@ -54,6 +56,8 @@ void answer_help_or_version(int argc, char *argv[])
 
 int main(int argc, char *argv[])
 {
+    if (const std::optional<int> status = run_list_command(argc, argv))
+        return *status;
     answer_help_or_version(argc, argv);
     QApplication app(argc, argv);
     name_application();

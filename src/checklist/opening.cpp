@@ -1,22 +1,26 @@
 #include "checklist/checklist_app.h"
+#include "storage/atomic_write.h"
+#include "storage/checklist_file.h"
+#include "storage/checklist_store.h"
+#include "storage/folder_lock.h"
+#include "sync/sync_state.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
 #include <QWidget>
-
-namespace {
 
 // A window of its own, which ends when it is closed; it stands a little below and to the right
 // of the window it was opened from, so that both are seen.
-void open_list_window(const QString &file, const QWidget *opener)
+void ChecklistApp::open_window(const QString &file)
 {
     auto *window = new QWidget;
     new ChecklistApp(window, file);
-    window->move(opener->pos() + QPoint(40, 40));
+    window->move(root->pos() + QPoint(40, 40));
     window->show();
 }
-
-} // namespace
 
 // Picks a list file, or names a new one, and opens it in a window of its own.
 void ChecklistApp::open_list()
@@ -31,7 +35,42 @@ void ChecklistApp::open_list()
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setAcceptMode(QFileDialog::AcceptOpen);
     dialog->setLabelText(QFileDialog::Accept, tr("Open"));
-    connect(dialog, &QFileDialog::fileSelected, this,
-            [root = root](const QString &file) { open_list_window(file, root); });
+    connect(dialog, &QFileDialog::fileSelected, this, &ChecklistApp::open_window);
+    dialog->open();
+}
+
+// A list to start from: a copy with every item unticked, under a name the user gives, opened in a
+// window of its own. The copy is a new list, linked to no server even where an old list of that
+// name was.
+void ChecklistApp::new_list_from_this()
+{
+    auto *dialog = new QFileDialog(root, tr("New List from This"),
+                                   QFileInfo(store->file_name()).absolutePath(),
+                                   tr("Lists (*.json);;All files (*)"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setObjectName(QStringLiteral("new_list_dialog"));
+    dialog->setFileMode(QFileDialog::AnyFile);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setDefaultSuffix(QStringLiteral("json"));
+    dialog->setLabelText(QFileDialog::Accept, tr("Save"));
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
+        std::vector<checklist_file::StoredItem> items;
+        items.reserve(checklist.items().size());
+        for (const ItemRecord &record : checklist.items())
+            items.push_back({items.size(), record.text, false});
+        QString failure;
+        {
+            const FolderLock lock(QFileInfo(file).absolutePath());
+            failure = write_file_atomically(file, checklist_file::encode(items));
+        }
+        if (!failure.isEmpty()) {
+            QMessageBox::warning(
+                root, tr("List Not Saved"),
+                tr("The new list could not be saved to %1.\n\n%2").arg(file, failure));
+            return;
+        }
+        QFile::remove(SyncState::path_for(file));
+        open_window(file);
+    });
     dialog->open();
 }

@@ -298,7 +298,7 @@ def check(app):
     renamed.clear()
     yield from press(KEY_H, control=True)
     yield from wait_for("the hidden-items line to be read out",
-                        lambda: ("label", "2 checked items hidden") in renamed)
+                        lambda: ("label", "2 of 2 done \u00b7 2 hidden") in renamed)
     result.pop()
     yield from press(KEY_H, control=True)
 

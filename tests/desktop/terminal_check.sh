@@ -28,6 +28,9 @@ ask() {
 }
 
 ask "Usage: $program [options] [FILE]" --help
+ask "--add <text>" --help
+ask "--print" --help
+ask "--add <text>" --add Milk --help
 ask "The list file, made at the first change" -h
 ask "Checklist 1." --version
 ask "Checklist 1." -v

@@ -1,0 +1,203 @@
+#include "checklist/command_line.h"
+#include "checklist/languages.h"
+#include "export/export_lines.h"
+#include "model/checklist.h"
+#include "model/pasted_items.h"
+#include "storage/atomic_write.h"
+#include "storage/checklist_store.h"
+#include "storage/file_reading.h"
+#include "storage/folder_lock.h"
+#include "storage/list_append.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString add_option = QStringLiteral("add");
+const QString print_option = QStringLiteral("print");
+
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+};
+
+// Reads the list; a file that can't be read whole is left to the window, which shows what it can
+// and keeps the original before it first saves.
+QString read_whole(ChecklistStore &store)
+{
+    bool partly = false;
+    QObject::connect(&store, &ChecklistStore::told, [&partly] { partly = true; });
+    store.load();
+    if (!partly)
+        return {};
+    return CommandLine::tr(
+               "%1 could not be read whole as a list, so it was left as it is. Open it in the "
+               "window to see what could be read.")
+        .arg(store.file_name());
+}
+
+// Whether the arguments may ask for a command; the parser decides.
+bool names_a_command(int argc, char *argv[])
+{
+    for (int at = 1; at < argc; ++at) {
+        if (std::strcmp(argv[at], "--") == 0)
+            return false;
+        for (const char *option : {"--add", "--print"})
+            if (std::strncmp(argv[at], option, std::strlen(option)) == 0)
+                return true;
+    }
+    return false;
+}
+
+// A list file as the program writes it takes the items at its end without being decoded, under
+// the same lock and with the same last look before the rename as a save. Returns false, having
+// changed nothing, for any other file, which the full read then handles.
+bool append_in_place(const QString &file, const std::vector<checklist_file::LoadedItem> &items,
+                     QString &failure)
+{
+    if (!QFileInfo(QFileInfo(file).absolutePath()).isDir())
+        return false;
+    const FolderLock lock(QFileInfo(file).absolutePath());
+    remove_interrupted_writes(file);
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        const FileRead read = read_list_file(file, ChecklistStore::default_cap);
+        if (read.state != FileRead::State::missing && read.state != FileRead::State::read)
+            return false;
+        const std::optional<QByteArray> bytes = checklist_file::appended(
+            read.state == FileRead::State::missing ? "{}"_ba : read.bytes, items);
+        if (!bytes)
+            return false;
+        bool withheld = false;
+        failure = write_file_atomically(
+            file, *bytes, [&] { return stamp_of(file) == read.stamp; }, &withheld);
+        if (!withheld)
+            return true;
+    }
+    return false;
+}
+
+void say(const QString &text)
+{
+    std::fprintf(stderr, "checklist: %s\n", text.toLocal8Bit().constData());
+}
+
+} // namespace
+
+void describe_list_commands(QCommandLineParser &parser)
+{
+    parser.addOption({add_option,
+                      CommandLine::tr("Add an item to the end of the list, without a window."),
+                      //: How --help names the value of --add
+                      CommandLine::tr("text")});
+    parser.addOption(
+        {print_option,
+         CommandLine::tr("Write the list to standard output, one \"[ ] item\" a line.")});
+}
+
+std::optional<int> run_list_command(int argc, char *argv[])
+{
+    if (!names_a_command(argc, argv))
+        return std::nullopt;
+    const QCoreApplication terminal(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Checklist"));
+    follow_language(QLocale::system());
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    describe_list_commands(parser);
+    parser.addPositionalArgument(QStringLiteral("file"), QString());
+    if (!parser.parse(QCoreApplication::arguments())) {
+        say(parser.errorText());
+        return 2;
+    }
+    const bool adding = parser.isSet(add_option);
+    const bool printing = parser.isSet(print_option);
+    // Help and version answer first, as without a command.
+    if ((!adding && !printing) || parser.isSet(help) || parser.isSet(version))
+        return std::nullopt;
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1) {
+        say(CommandLine::tr("Name one list file at most."));
+        return 2;
+    }
+    const QString file = files.isEmpty() ? QStringLiteral("checklist.json") : files.first();
+
+    if (adding) {
+        if (const QString failure = add_to_list(file, parser.values(add_option));
+            !failure.isEmpty()) {
+            say(failure);
+            return 1;
+        }
+    }
+    if (printing) {
+        QString failure;
+        const QByteArray lines = list_as_lines(file, failure);
+        if (!failure.isEmpty()) {
+            say(failure);
+            return 1;
+        }
+        if (std::fwrite(lines.constData(), 1, std::size_t(lines.size()), stdout) !=
+                std::size_t(lines.size()) ||
+            std::fflush(stdout) != 0) {
+            say(CommandLine::tr("The list could not be written to standard output: %1")
+                    .arg(QString::fromLocal8Bit(std::strerror(errno))));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+QString add_to_list(const QString &file, const QStringList &texts)
+{
+    // Lines in one text are a list, as when they are pasted into the window.
+    std::vector<checklist_file::LoadedItem> items;
+    for (const QString &text : texts) {
+        if (holds_many_items(text)) {
+            for (NewItem &item : pasted_items(text))
+                items.push_back({std::move(item.text), item.checked});
+        } else if (!text.trimmed().isEmpty()) {
+            items.push_back({text, false});
+        }
+    }
+    if (items.empty())
+        return CommandLine::tr("Nothing to add: each --add needs an item's text.");
+    if (QString failure; append_in_place(file, items, failure))
+        return failure.isEmpty()
+                   ? QString()
+                   : CommandLine::tr("Nothing was added to %1: %2").arg(file, failure);
+
+    Checklist list;
+    ChecklistStore store(list, file);
+    if (QString failure = read_whole(store); !failure.isEmpty())
+        return failure;
+    for (const checklist_file::LoadedItem &item : items)
+        list.add(item.text, item.checked);
+    if (const QString failure = store.save(); !failure.isEmpty())
+        return CommandLine::tr("Nothing was added to %1: %2").arg(file, failure);
+    return {};
+}
+
+QByteArray list_as_lines(const QString &file, QString &failure)
+{
+    Checklist list;
+    ChecklistStore store(list, file);
+    failure = read_whole(store);
+    if (!failure.isEmpty())
+        return {};
+    std::vector<ListItem> items;
+    items.reserve(list.items().size());
+    for (const ItemRecord &record : list.items())
+        items.push_back({record.text, record.checked});
+    QByteArray lines;
+    for (const QString &line : export_lines(items))
+        lines += line.toUtf8() + '\n';
+    return lines;
+}

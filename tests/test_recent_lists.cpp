@@ -1,0 +1,153 @@
+// Lists at hand: Open Recent, and New List from This.
+#include "list_files.h"
+#include "storage/recent_lists.h"
+#include "support.h"
+#include "sync/sync_state.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QMenu>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The Open Recent menu as it shows when the user opens it; the list's menu holds it.
+QStringList recent_entries(const RunningApp &app, QList<QAction *> *actions = nullptr)
+{
+    QMenu *menu = app.child<QMenu>("recent_menu");
+    if (!menu) {
+        answer_next_popup<QMenu>([&menu](QMenu *list_menu) {
+            for (QAction *action : list_menu->actions())
+                if (action->text() == u"Open Recent")
+                    menu = action->menu();
+            QTest::keyClick(list_menu, Qt::Key_Escape);
+        });
+        app.action(u"Open the list's menu"_s)->trigger(); // the menu key
+    }
+    if (!menu)
+        return {u"no Open Recent"_s};
+    menu->popup(QPoint(10, 10));
+    QStringList entries;
+    for (QAction *action : menu->actions())
+        entries << (action->isSeparator()  ? u"-"_s
+                    : !action->isEnabled() ? action->text() + u" (off)"_s
+                                           : action->text());
+    if (actions)
+        *actions = menu->actions();
+    menu->close();
+    return entries;
+}
+
+QWidget *window_titled(const QString &title)
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window->windowTitle() == title)
+            return window;
+    return nullptr;
+}
+
+// Opens a window on the list and lets it be remembered.
+void open_once(const QString &file)
+{
+    const RunningApp app(file);
+    QTest::qWait(300);
+}
+
+} // namespace
+
+class TestRecentLists : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init()
+    {
+        fail_on_warnings();
+        recent_lists::clear();
+    }
+
+    // The lists opened last, latest first; the folder where two share a name; gone files left
+    // out; this window's own list greyed.
+    void open_recent()
+    {
+        const WorkingFolder folder;
+        QVERIFY(QDir(folder.path({})).mkdir(u"trip"_s));
+        const QByteArray packing = file_of({u"Tent"_s});
+        for (const QString &name :
+             {u"shop.json"_s, u"packing.json"_s, u"trip/packing.json"_s, u"gone.json"_s})
+            folder.write(name, packing);
+        for (const QString &name :
+             {u"gone.json"_s, u"shop.json"_s, u"packing.json"_s, u"trip/packing.json"_s})
+            open_once(folder.path(name));
+        QVERIFY(QFile::remove(folder.path(u"gone.json"_s)));
+
+        const RunningApp app(folder.path(u"shop.json"_s));
+        QTest::qWait(300);
+        QList<QAction *> actions;
+        const QString there = QFileInfo(folder.path(u"shop.json"_s)).absolutePath();
+        QCOMPARE(recent_entries(app, &actions),
+                 (QStringList{u"shop.json (off)"_s, u"packing.json (%1/trip)"_s.arg(there),
+                              u"packing.json (%1)"_s.arg(there), u"-"_s, u"Clear Recent"_s}));
+        // Never in a list file.
+        QCOMPARE(folder.read(u"shop.json"_s), packing);
+
+        actions[1]->trigger();
+        QTRY_VERIFY(window_titled(u"packing.json \u2014 Checklist"_s));
+        delete window_titled(u"packing.json \u2014 Checklist"_s);
+
+        actions.last()->trigger();
+        QCOMPARE(recent_entries(app), (QStringList{u"-"_s, u"Clear Recent (off)"_s}));
+    }
+
+    // Ten at most, the oldest dropping out.
+    void ten_at_most()
+    {
+        const WorkingFolder folder;
+        for (int n = 0; n < 12; ++n) {
+            folder.write(u"%1.json"_s.arg(n), file_of({u"x"_s}));
+            recent_lists::remember(folder.path(u"%1.json"_s.arg(n)));
+        }
+        const RunningApp app(folder.path(u"11.json"_s));
+        QTest::qWait(300);
+        QStringList expected{u"11.json (off)"_s};
+        for (int n = 10; n >= 2; --n)
+            expected << u"%1.json"_s.arg(n);
+        QCOMPARE(recent_entries(app), expected + QStringList({u"-"_s, u"Clear Recent"_s}));
+    }
+
+    // A copy with every item unticked, under the name given, in a window of its own; linked to
+    // no server even where a list of that name once was; the list itself untouched.
+    void new_list_from_this()
+    {
+        const WorkingFolder folder;
+        const QByteArray original = file_with_ticks({u"Passport [x]"_s, u"Tent"_s, u"Map [x]"_s});
+        folder.write(u"checklist.json"_s, original);
+        folder.write(u"trip.json"_s, file_of({u"Old"_s}));
+        const QString old_link = SyncState::path_for(folder.path(u"trip.json"_s));
+        QVERIFY(QDir().mkpath(QFileInfo(old_link).absolutePath()));
+        {
+            QFile link(old_link);
+            QVERIFY(link.open(QIODevice::WriteOnly));
+        }
+        const RunningApp app;
+        QString title;
+        answer_next_modal<QFileDialog>([&folder, &title](QFileDialog *dialog) {
+            title = dialog->windowTitle();
+            dialog->selectFile(folder.path(u"trip"_s));
+            static_cast<QDialog *>(dialog)->accept();
+        });
+        answer_next_message(QMessageBox::Yes); // replace the older trip.json
+        app.action(u"New List from This\u2026"_s)->trigger();
+        QTRY_VERIFY(window_titled(u"trip.json \u2014 Checklist"_s));
+        QCOMPARE(title, u"New List from This"_s);
+        QCOMPARE(folder.read(u"trip.json"_s), file_of({u"Passport"_s, u"Tent"_s, u"Map"_s}));
+        QCOMPARE(folder.read(), original);
+        QVERIFY(!QFile::exists(old_link));
+        QWidget *copy = window_titled(u"trip.json \u2014 Checklist"_s);
+        QVERIFY(!copy->findChild<QCheckBox *>()->isChecked());
+        delete copy;
+    }
+};
+
+QTEST_MAIN(TestRecentLists)
+#include "test_recent_lists.moc"
