@@ -1,4 +1,5 @@
 #include "checklist/checklist_app.h"
+#include "checklist/direction_style.h"
 #include "checklist/languages.h"
 
 #include <QApplication>
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
     name_application();
     QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
     follow_language(QLocale::system());
+    use_direction_style();
 
     QCommandLineParser parser;
     describe(parser);
