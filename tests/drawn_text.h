@@ -2,6 +2,7 @@
 
 #include <QPaintDevice>
 #include <QPaintEngine>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTextItem>
 #include <QWidget>
@@ -16,7 +17,10 @@ public:
     explicit DrawnText(QWidget *widget)
         : size(widget->size())
     {
-        widget->render(this, {}, {}, QWidget::DrawChildren);
+        // As on screen, where a widget's painter takes its direction.
+        QPainter painter(this);
+        painter.setLayoutDirection(widget->layoutDirection());
+        widget->render(&painter, {}, {}, QWidget::DrawChildren);
     }
 
     QPaintEngine *paintEngine() const override { return &engine; }
@@ -34,6 +38,15 @@ public:
         for (const auto &[x, run] : line)
             text += run;
         return text.remove(marks);
+    }
+
+    // Where the leftmost run starts, or the width if nothing was drawn as text.
+    qreal leftmost() const
+    {
+        qreal left = size.width();
+        for (const Run &run : engine.runs)
+            left = std::min(left, run.at.x());
+        return left;
     }
 
 protected:

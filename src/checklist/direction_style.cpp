@@ -13,6 +13,17 @@ constexpr QChar first_strong_isolate(0x2068);
 constexpr QChar left_to_right_isolate(0x2066);
 constexpr QChar pop_directional_isolate(0x2069);
 
+// Whether the text has letters of a script whose letters join, where an underline between two
+// letters of a word would part them.
+bool joins(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) {
+        const QChar::Script script = c.script();
+        return script == QChar::Script_Arabic || script == QChar::Script_Syriac ||
+               script == QChar::Script_Nko || script == QChar::Script_Mongolian;
+    });
+}
+
 } // namespace
 
 DirectionStyle::DirectionStyle(const QString &key)
@@ -52,6 +63,15 @@ void DirectionStyle::drawControl(ControlElement element, const QStyleOption *opt
         isolated.text +=
             u'\t' + left_to_right_isolate + entry->text.sliced(tab + 1) + pop_directional_isolate;
     QProxyStyle::drawControl(element, &isolated, painter, widget);
+}
+
+void DirectionStyle::drawItemText(QPainter *painter, const QRect &rect, int flags,
+                                  const QPalette &palette, bool enabled, const QString &text,
+                                  QPalette::ColorRole role) const
+{
+    if ((flags & Qt::TextShowMnemonic) && joins(text))
+        flags = (flags & ~Qt::TextShowMnemonic) | Qt::TextHideMnemonic;
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
 }
 
 void DirectionStyle::polish(QWidget *widget)
