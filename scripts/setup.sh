@@ -14,6 +14,7 @@ packages=(
 )
 test_packages=(
     poppler-utils xvfb x11-utils openbox weston dbus-daemon at-spi2-core python3-pyatspi strace
+    xdotool imagemagick
     python3-radicale xandikos python3-caldav php-cli php-sqlite3 php-sabre-dav
     gnome-keyring openssl
 )

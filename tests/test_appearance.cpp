@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include <algorithm>
 #include <cmath>
@@ -196,6 +198,52 @@ private Q_SLOTS:
         const QFont dialog_font = popup->findChild<QLineEdit *>()->font();
         QCOMPARE(dialog_font.family(), QStringLiteral("DejaVu Sans"));
         QCOMPARE(dialog_font.pointSize(), desktop);
+    }
+
+    // A row's box grows with its text, whether the zoom or the desktop's font makes it larger.
+    void check_boxes_follow_the_text_data()
+    {
+        QTest::addColumn<int>("desktop");
+        QTest::addColumn<int>("zoom_ins");
+        QTest::addColumn<qreal>("points");
+        QTest::newRow("at 200 %") << 9 << 5 << 24.0;
+        QTest::newRow("desktop font of 20 points") << 20 << 0 << 20.0;
+        QTest::newRow("desktop font of 20 points at 200 %") << 20 << 5 << 40.0;
+    }
+
+    void check_boxes_follow_the_text()
+    {
+        QFETCH(int, desktop);
+        QFETCH(int, zoom_ins);
+        QFETCH(qreal, points);
+        const auto box_side = [](const RunningApp &app) {
+            const auto *box = app.at<QCheckBox>(0, 0);
+            QStyleOptionButton option;
+            option.initFrom(box);
+            return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box).width();
+        };
+        int actual = 0;
+        {
+            const WorkingFolder folder;
+            folder.write(QStringLiteral("checklist.json"), two_items);
+            const RunningApp app;
+            actual = box_side(app);
+        }
+        const DesktopFont font(QFont(QStringLiteral("DejaVu Sans"), desktop));
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), two_items);
+        const RunningApp app;
+        QVERIFY(app.activate());
+        for (int press = 0; press < zoom_ins; ++press)
+            QTest::keyClick(app.child("click_entry"), Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(app.at<QLabel>(0, 1)->font().pointSizeF(), points);
+        const int side = box_side(app);
+        QVERIFY2(side >= actual * points / 12 - 1,
+                 qPrintable(QStringLiteral("%1 px at %2 points, %3 px at 12")
+                                .arg(side)
+                                .arg(points)
+                                .arg(actual)));
+        QVERIFY(app.at<QCheckBox>(0, 0)->height() >= side);
     }
 
     // The list keeps its yellow on a dark desktop, so every text and mark on it must stay dark.

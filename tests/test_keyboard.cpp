@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QContextMenuEvent>
 #include <QDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -205,6 +206,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("focus");
         QTest::addColumn<QKeyCombination>("key");
         QTest::addColumn<QStringList>("entries");
+        // The Menu key as X11 and Wayland deliver it: a context-menu event of the keyboard to
+        // the focused widget, which a text field answers with its own menu.
+        QTest::addColumn<bool>("as_menu_event");
         const QStringList list_entries{QStringLiteral("Undo"), QStringLiteral("Redo"),
                                        QStringLiteral("Uncheck All")};
         const QStringList row_entries{QStringLiteral("Edit"), QStringLiteral("Move Up"),
@@ -217,16 +221,19 @@ private Q_SLOTS:
                 return QTest::addRow("%s, %s", place, qPrintable(name));
             };
             row("empty list") << ""
-                              << "click_entry" << key << list_entries;
+                              << "click_entry" << key << list_entries << false;
             row("entry field") << "three"
-                               << "click_entry" << key << list_entries;
+                               << "click_entry" << key << list_entries << false;
             row("button") << "three"
-                          << "email_button" << key << list_entries;
+                          << "email_button" << key << list_entries << false;
             row("row's box") << "three"
-                             << "box" << key << row_entries;
+                             << "box" << key << row_entries << false;
             row("find field") << "three"
-                              << "find_field" << key << list_entries;
+                              << "find_field" << key << list_entries << false;
         }
+        for (const char *field : {"click_entry", "find_field"})
+            QTest::addRow("%s, Menu from the window system", field)
+                << "three" << field << QKeyCombination(Qt::Key_Menu) << list_entries << true;
     }
 
     void menu_keys_open_the_lists_menu()
@@ -235,6 +242,7 @@ private Q_SLOTS:
         QFETCH(QString, focus);
         QFETCH(QKeyCombination, key);
         QFETCH(QStringList, entries);
+        QFETCH(bool, as_menu_event);
         const WorkingFolder folder;
         if (!list.isEmpty())
             folder.write(QStringLiteral("checklist.json"), three_items);
@@ -247,7 +255,13 @@ private Q_SLOTS:
         focused->setFocus();
         MenuSeen seen;
         look_at_next_menu(&seen);
-        QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        if (as_menu_event) {
+            QContextMenuEvent event(QContextMenuEvent::Keyboard, focused->rect().center(),
+                                    focused->mapToGlobal(focused->rect().center()));
+            QApplication::sendEvent(focused, &event);
+        } else {
+            QTest::keyClick(focused, key.key(), key.keyboardModifiers());
+        }
         QTRY_COMPARE(seen.name, QStringLiteral("context_menu"));
         QCOMPARE(seen.entries, entries);
     }

@@ -236,6 +236,45 @@ private Q_SLOTS:
         QVERIFY(!app.child<QScrollArea>("items_scroll")->horizontalScrollBar()->isVisible());
     }
 
+    // However narrow the user makes the window, a long list's rows keep their delete buttons
+    // in view beside the scroll bar, and no horizontal bar shows.
+    void narrow_window_keeps_every_delete_button_data()
+    {
+        QTest::addColumn<int>("window_width");
+        QTest::newRow("250 wide") << 250;
+        QTest::newRow("200 wide") << 200;
+        QTest::newRow("100 wide") << 100;
+    }
+
+    void narrow_window_keeps_every_delete_button()
+    {
+        QFETCH(int, window_width);
+        const WorkingFolder folder;
+        QList<std::tuple<int, const char *, bool>> members;
+        for (int n = 0; n < 30; ++n)
+            members << std::tuple(n, n % 2 ? "Milk" : "Two bags of flour", false);
+        folder.write(QStringLiteral("checklist.json"), file_of(members));
+        const RunningApp app;
+        app.root->resize(window_width, 500);
+        const auto *scroll = app.child<QScrollArea>("items_scroll");
+        QTRY_VERIFY(scroll->verticalScrollBar()->isVisible());
+        QTest::qWait(50);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        const QWidget *viewport = scroll->viewport();
+        for (int row = 0; row < 30; ++row) {
+            const QWidget *trash = app.at<QPushButton>(row, 2);
+            if (!trash)
+                continue;
+            const QRect seen(trash->mapTo(viewport, QPoint(0, 0)), trash->size());
+            QVERIFY2(seen.left() >= 0 && seen.right() < viewport->width(),
+                     qPrintable(QStringLiteral("row %1's button at %2..%3 of %4")
+                                    .arg(row)
+                                    .arg(seen.left())
+                                    .arg(seen.right())
+                                    .arg(viewport->width())));
+        }
+    }
+
     void long_list_scrolls_to_entry_field()
     {
         const WorkingFolder folder;

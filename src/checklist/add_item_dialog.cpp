@@ -7,7 +7,13 @@
 
 void ChecklistApp::open_add_item_dialog()
 {
-    auto *popup = new QWidget(root, Qt::Window);
+    // Those already open, which the new one is offset from so that each can be seen.
+    qsizetype open = 0;
+    for (const QWidget *other : root->findChildren<QWidget *>(QStringLiteral("add_item_dialog"),
+                                                              Qt::FindDirectChildrenOnly))
+        open += other->isVisible();
+    // A dialog window: the window manager keeps it above the main window, which stays usable.
+    auto *popup = new QWidget(root, Qt::Dialog);
     popup->hide();
     popup->setObjectName(QStringLiteral("add_item_dialog"));
     popup->setAttribute(Qt::WA_DeleteOnClose);
@@ -40,6 +46,8 @@ void ChecklistApp::open_add_item_dialog()
     connect(add, &QPushButton::clicked, this, [this, popup, entry] { on_confirm(popup, entry); });
 
     center_popup(popup, 300, 150);
+    const int offset = int(open % 8) * 2 * popup->fontMetrics().height();
+    popup->move(popup->pos() + QPoint(offset, offset));
     popup->show();
 }
 

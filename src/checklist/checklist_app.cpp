@@ -13,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
@@ -23,6 +24,8 @@
 #include <QUndoStack>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // One sheet for the whole window, so that rows inherit their look instead of each parsing one.
@@ -32,7 +35,7 @@ QWidget#root, QWidget#items_frame, QScrollArea#items_scroll { background: #e6ff6
 #items_frame QCheckBox { border: 2px solid transparent; }
 #items_frame QCheckBox:focus { border-color: black; }
 #items_frame QCheckBox::indicator {
-    width: 0.75em; height: 0.75em; background: white; border: 1px solid #595959; border-radius: 2px;
+    width: %1px; height: %1px; background: white; border: %2px solid #595959; border-radius: 2px;
 }
 #items_frame QCheckBox::indicator:checked { image: url(:/icons/tick.svg); }
 #button_frame QPushButton { padding: 5px 10px; border: 1px solid #606060; border-radius: 2px; }
@@ -73,7 +76,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     center_window(600, 500);
     read_zoom();
     root->setFont(zoomed_font());
-    root->setStyleSheet(QString::fromLatin1(style_sheet));
+    apply_style_sheet(zoomed_font());
     root->installEventFilter(this);
 
     auto *layout = new QVBoxLayout(root);
@@ -123,6 +126,16 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     apply_zoom();
 }
 
+// A style sheet's em is the desktop's font, not the widget's: the boxes are sized from the list's
+// text here, their outline growing with them.
+void ChecklistApp::apply_style_sheet(const QFont &font)
+{
+    const int box = qRound(QFontMetricsF(font).height() * 0.75);
+    const QString sheet = QString::fromLatin1(style_sheet).arg(box).arg(std::max(1, box / 14));
+    if (sheet != root->styleSheet())
+        root->setStyleSheet(sheet);
+}
+
 void ChecklistApp::build_button_bar()
 {
     button_frame = new QWidget(root);
@@ -162,6 +175,8 @@ void ChecklistApp::build_list_area()
     items_scroll->setFrameShape(QFrame::NoFrame);
     items_scroll->setFocusPolicy(Qt::NoFocus); // it scrolls to whichever row has the focus
     items_scroll->setWidgetResizable(true);
+    // The rows fit the width: long texts wrap, and the window is no narrower than a row needs.
+    items_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
     items_frame = new ItemsFrame(checklist, items_scroll);
     // The style sheet stops the window's font at the scroll area.
@@ -203,6 +218,13 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
         sync->sync_now();
     if (completer && watched == completer->popup() && take_suggestion(event))
         return true;
+    // On X11 and Wayland the Menu key reaches a text field as a keyboard context-menu event,
+    // which would open the field's own Cut/Copy/Paste menu: there too it opens the list's.
+    if ((watched == click_entry || watched == find_field) && event->type() == QEvent::ContextMenu &&
+        static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard) {
+        menu_action->trigger();
+        return true;
+    }
     // Escape in Find clears it, and a second Escape closes it.
     if (watched == find_field && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
@@ -212,6 +234,11 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
             find_field->clear();
         return true;
     }
+    // What is typed in the new-item field is seen: a long list opens with the field below the
+    // rows in view.
+    if (watched == click_entry &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+        items_scroll->ensureWidgetVisible(click_entry);
     // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
     // otherwise the list's last change; likewise for redo.
     const bool key_event =

@@ -118,6 +118,7 @@ private:
     void build_zoom_actions();
     void update_zoom_actions();
     void apply_zoom();
+    void apply_style_sheet(const QFont &font);
 
     QWidget *root;
     QWidget *button_frame = nullptr;

@@ -41,6 +41,9 @@ void answer_help_or_version(int argc, char *argv[])
     follow_language(QLocale::system());
     QCommandLineParser parser;
     describe(parser);
+    // Qt's own options are words after one dash (-reverse, -platformtheme), not bundles of
+    // letters that would read as -v or -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.parse(QCoreApplication::arguments());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp();

@@ -88,6 +88,7 @@ void ChecklistApp::set_zoom(int percent)
 void ChecklistApp::apply_zoom()
 {
     const QFont font = zoomed_font();
+    apply_style_sheet(font);
     root->setFont(font);
     for (QWidget *widget : root->findChildren<QWidget *>())
         if (widget->window() == root && widget->parentWidget() != items_frame)

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTimer>
@@ -114,6 +115,10 @@ void ItemsFrame::rows_changed(int first_row)
     check_box_width = items.empty() ? 0 : check_box_size.width();
     trash_width = std::max(any_fresh ? trash_sizes[false].width() : 0,
                            any_relaid ? trash_sizes[true].width() : 0);
+    // The list area is no narrower than a row beside the scroll bar, so that no delete button
+    // goes under it; the window's layout keeps the window as wide.
+    scroll->setMinimumWidth(check_box_width + least_text_width() + trash_width +
+                            scroll->verticalScrollBar()->sizeHint().width());
     // Showing more or fewer scroll bars changes the room, so the rows are laid out until it holds.
     const QScopedValueRollback laying_out(in_rows_changed, true);
     for (int pass = 0; pass < 3; ++pass) {
@@ -224,11 +229,16 @@ QSize ItemsFrame::one_line(const ItemRecord &record) const
 // shown there is no list area to go by.
 int ItemsFrame::fitting_text_width() const
 {
-    const int entry_width = entry->sizeHint().width();
     if (!scroll->viewport()->isVisible())
         return widest_text;
     const int room = scroll->viewport()->width() - check_box_width - trash_width;
-    return std::max(entry_width, std::min(widest_text, room));
+    return std::max(least_text_width(), std::min(widest_text, room));
+}
+
+// A few words a line: texts wrap to it, and the new-item field keeps room to show its typing.
+int ItemsFrame::least_text_width() const
+{
+    return fontMetrics().averageCharWidth() * 10;
 }
 
 int ItemsFrame::label_height(ItemRecord &record, const QFont &font) const

@@ -106,6 +106,7 @@ private:
     int measure_labels();
     QSize one_line(const ItemRecord &record) const;
     int fitting_text_width() const;
+    int least_text_width() const;
     int label_height(ItemRecord &record, const QFont &font) const;
     int row_at(int y) const;
     QRect cell_rect(int row, int column) const;

@@ -1,0 +1,54 @@
+"""The Menu key opens the list's menu wherever the keyboard focus is in the window, on X11 and on
+Wayland: on a row with the row's entries first, and in the text fields instead of their
+Cut/Copy/Paste menu."""
+import sys
+import time
+
+from desktop_session import Desktop
+
+program = sys.argv[1]
+LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked": true}}'
+
+# Entries only the list's menu has, and only a row's; a text field's own menu has neither.
+LIST_ENTRIES = {"Hide Checked", "Uncheck All", "Copy List"}
+ROW_ENTRIES = {"Edit", "Delete"}
+
+
+def check_every_place(desktop, run, system):
+    run.listen()
+
+    def focus(role, name):
+        run.nodes(role, name)[0].queryComponent().grabFocus()
+        time.sleep(0.3)
+
+    cases = [
+        # (focus place, how the focus gets there, whether the row's entries come first)
+        ("the new-item field", lambda: None, False),
+        ("a row's check box", lambda: focus("check box", "Milk"), True),
+        ("a row's delete button", lambda: focus("check box", "Eggs") or desktop.key("Tab"), True),
+        ("a button of the bar", lambda: focus("push button", "Email List"), False),
+        ("the Find field", lambda: desktop.key("ctrl+f"), False),
+    ]
+    for place, reach, on_row in cases:
+        reach()
+        before = run.focused()
+        desktop.key("Menu")
+        shown = set(run.menu_entries())
+        desktop.check(f"on {system}, the Menu key in {place} ({before}) opened a menu of "
+                      f"{sorted(shown)}", LIST_ENTRIES <= shown)
+        desktop.check(f"on {system}, the Menu key in {place} showed the row's entries: "
+                      f"{sorted(shown)}", (ROW_ENTRIES <= shown) == on_row)
+        desktop.key("Escape")
+        desktop.check(f"on {system}, the menu took the focus from {place}",
+                      run.focused() == before)
+    desktop.key("Escape")
+    return len(cases)
+
+
+with Desktop() as desktop:
+    on_x11 = desktop.start(program, files={"checklist.json": LIST})
+    places = check_every_place(desktop, on_x11, "X11")
+    on_x11.end()
+    check_every_place(desktop, desktop.start_on_wayland(program, files={"checklist.json": LIST}),
+                      "Wayland")
+print(f"the Menu key opened the list's menu in {places} places, on X11 and on Wayland")

@@ -1,0 +1,61 @@
+"""The README's keys, pressed as a user presses them on a keyboard (Ctrl++ is Ctrl+Shift+=,
+Ctrl+? is Ctrl+Shift+/), each doing what the README says, on X11 and on Wayland."""
+import sys
+
+import pyatspi
+
+from desktop_session import Desktop, wait_for
+
+program = sys.argv[1]
+LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked": true}}'
+
+
+def check_every_key(desktop, run, system):
+    def row_height():
+        return run.extents(run.nodes("label", "Milk")[0])[3]
+
+    def showing(role, name):
+        return lambda: any(node.getState().contains(pyatspi.STATE_SHOWING)
+                           for node in run.nodes(role, name))
+
+    def window_shown(title):
+        def check():
+            found = any(window.name == title and window.getRoleName() in ("dialog", "frame")
+                        for window in run.app())
+            if found:
+                desktop.key("Escape")
+            return found
+        return check
+
+    def focus_on(role, name):
+        return lambda: run.focused() == (role, name)
+
+    actual = row_height()
+    cases = [
+        # (README's name of the keys, what xdotool presses, what must follow)
+        ("Ctrl++", ["ctrl+plus"], lambda: row_height() > actual),
+        ("Ctrl+0", ["ctrl+0"], lambda: row_height() == actual),
+        ("Ctrl+=", ["ctrl+equal"], lambda: row_height() > actual),
+        ("Ctrl+-", ["ctrl+0", "ctrl+minus"], lambda: row_height() < actual),
+        ("F1", ["ctrl+0", "F1"], window_shown("Keys")),
+        ("Ctrl+?", ["ctrl+question"], window_shown("Keys")),
+        ("Ctrl+H", ["ctrl+h"], showing("label", "1 checked item hidden")),
+        ("Ctrl+F", ["ctrl+h", "ctrl+f"], showing("text", "Find")),
+        ("Ctrl+N", ["Escape", "Tab", "ctrl+n"], focus_on("text", "New item")),
+        ("Ctrl+L", ["Tab", "ctrl+l"], focus_on("text", "New item")),
+    ]
+    for name, keys, follows in cases:
+        # The keys window closed, the compositor gives the main window the keyboard back.
+        run.wait_for_activation()
+        desktop.key(*keys)
+        wait_for(f"on {system}, what {name} does ({' then '.join(keys)})", follows, 5)
+    return len(cases)
+
+
+with Desktop() as desktop:
+    on_x11 = desktop.start(program, files={"checklist.json": LIST})
+    keys = check_every_key(desktop, on_x11, "X11")
+    on_x11.end()
+    check_every_key(desktop, desktop.start_on_wayland(program, files={"checklist.json": LIST}),
+                    "Wayland")
+print(f"{keys} of the README's keys do what it says, on X11 and on Wayland")

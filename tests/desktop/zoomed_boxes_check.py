@@ -1,0 +1,31 @@
+"""Check boxes grow with the window's text: at 200 % (Ctrl++ five times from 100 %) a row's
+box is twice as large on screen as at 100 %, and keeps its dark outline."""
+import sys
+
+from desktop_session import Desktop
+
+program = sys.argv[1]
+LIST = '{"0": {"text": "Milk", "checked": false}}'
+OUTLINE = (0x59, 0x59, 0x59)
+
+
+def box_side(desktop, run):
+    """The side of the box's outline in the row's check box, in pixels on screen."""
+    x, y, width, height = run.extents(run.nodes("check box", "Milk")[0])
+    pixels = desktop.pixels(x, y, width, height)
+    dark = [(column, row) for row, line in enumerate(pixels)
+            for column, colour in enumerate(line) if colour == OUTLINE]
+    desktop.check(f"no outline of {OUTLINE} in the check box at {x},{y} {width}x{height}", dark)
+    columns = [column for column, _ in dark]
+    rows = [row for _, row in dark]
+    return min(max(columns) - min(columns), max(rows) - min(rows)) + 1
+
+
+with Desktop() as desktop:
+    run = desktop.start(program, files={"checklist.json": LIST})
+    actual = box_side(desktop, run)
+    desktop.key(*["ctrl+plus"] * 5)
+    zoomed = box_side(desktop, run)
+    desktop.check(f"the check box is {zoomed} px at 200 %, {actual} px at 100 %",
+                  zoomed >= 1.8 * actual)
+print(f"the check box grew from {actual} px to {zoomed} px at 200 %")
