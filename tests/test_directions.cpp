@@ -171,6 +171,21 @@ private Q_SLOTS:
         app.action(QCoreApplication::translate("ChecklistApp", "Sync with Server\u2026"))
             ->trigger();
         QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
+
+        cut = QStringList{QStringLiteral("no question")};
+        answer_next_modal<QMessageBox>([&](QMessageBox *question) {
+            cut.clear();
+            for (QAbstractButton *button : question->buttons()) {
+                // As on a desktop whose buttons have icons.
+                button->setIcon(button->style()->standardIcon(QStyle::SP_DialogYesButton));
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                if (DrawnText(button).leftmost() < margin / 2)
+                    cut << button->text();
+            }
+            question->reject();
+        });
+        app.child<QPushButton>("delete_all_button")->click();
+        QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
     }
 
     void keys_read_left_to_right_data()
