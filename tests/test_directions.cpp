@@ -1,5 +1,7 @@
 // Both directions: a right-to-left window mirrors its rows, and each item reads in its own
 // direction on screen and in the exports, whatever the window's.
+#include "checklist/direction_style.h"
+#include "drawn_text.h"
 #include "export/document_writers.h"
 #include "export/export_lines.h"
 #include "model/text_direction.h"
@@ -10,8 +12,12 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTranslator>
+#include <QTreeWidget>
 
 #include <map>
 #include <tuple>
@@ -43,12 +49,12 @@ public:
     ~WindowDirection() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
 };
 
-// The columns of `image` between `top` and `top + 45` with dark ink.
-QList<bool> inked_columns(const QImage &image, int top)
+// The columns of `image` between `top` and `top + 45` (or its foot) with dark ink.
+QList<bool> inked_columns(const QImage &image, int top = 0)
 {
     QList<bool> columns(image.width());
     for (int x = 0; x < image.width(); ++x)
-        for (int y = top; y < top + 45 && !columns[x]; ++y)
+        for (int y = top; y < std::min(top + 45, image.height()) && !columns[x]; ++y)
             columns[x] = qGray(image.pixel(x, y)) < 128;
     return columns;
 }
@@ -99,7 +105,148 @@ class TestDirections : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { use_direction_style(); }
     void init() { fail_on_warnings(); }
+
+    void empty_field_starts_on_the_window_side_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("on_the_right");
+        QTest::newRow("left to right") << Qt::LeftToRight << QString() << false;
+        QTest::newRow("right to left") << Qt::RightToLeft << QString() << true;
+        QTest::newRow("Latin, right to left") << Qt::RightToLeft << QStringLiteral("Milk") << false;
+    }
+
+    // An empty field's cursor starts on the side the window reads from; once typed in, the
+    // cursor follows the text, which keeps to the side of its own first letter.
+    void empty_field_starts_on_the_window_side()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, typed);
+        QFETCH(bool, on_the_right);
+        const WindowDirection window(direction);
+        const WorkingFolder folder;
+        const RunningApp app;
+        QVERIFY(app.activate());
+        app.action(QStringLiteral("Find\u2026"))->trigger();
+        for (const char *name : {"click_entry", "find_field"}) {
+            auto *field = app.child<QLineEdit>(name);
+            field->setFocus();
+            QTest::keyClicks(field, typed);
+            field->repaint(); // where the text scrolls to is worked out as it is painted
+            const QRect cursor = field->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+            QVERIFY2((cursor.center().x() > field->width() / 2) == on_the_right, name);
+        }
+    }
+
+    // An Arabic label with the letter Alt reaches shows its whole text, colon and all, as the
+    // same text does without that letter marked; a button's words keep clear of its left edge,
+    // beside its icon.
+    void arabic_dialogs_show_whole_words()
+    {
+        const WindowDirection window(Qt::RightToLeft);
+        QTranslator arabic;
+        QVERIFY(arabic.load(QStringLiteral(":/i18n/checklist_ar.qm")));
+        QVERIFY(QCoreApplication::installTranslator(&arabic));
+        const auto english =
+            qScopeGuard([&arabic] { QCoreApplication::removeTranslator(&arabic); });
+        const WorkingFolder folder;
+        const RunningApp app;
+        QStringList cut{QStringLiteral("no window")};
+        answer_next_modal<QDialog>([&](QDialog *dialog) {
+            cut.clear();
+            for (QLabel *label : dialog->findChildren<QLabel *>()) {
+                if (!label->buddy())
+                    continue;
+                QLabel plain(QString(label->text()).remove(u'&'));
+                plain.setFont(label->font());
+                plain.setAlignment(label->alignment());
+                plain.resize(label->size());
+                if (inked_columns(label->grab().toImage()) != inked_columns(plain.grab().toImage()))
+                    cut << label->text();
+            }
+            dialog->reject();
+        });
+        app.action(QCoreApplication::translate("ChecklistApp", "Sync with Server\u2026"))
+            ->trigger();
+        QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
+
+        cut = QStringList{QStringLiteral("no question")};
+        answer_next_modal<QMessageBox>([&](QMessageBox *question) {
+            cut.clear();
+            for (QAbstractButton *button : question->buttons()) {
+                // As on a desktop whose buttons have icons.
+                button->setIcon(button->style()->standardIcon(QStyle::SP_DialogYesButton));
+                const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+                if (DrawnText(button).leftmost() < margin / 2)
+                    cut << button->text();
+            }
+            question->reject();
+        });
+        app.child<QPushButton>("delete_all_button")->click();
+        QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
+    }
+
+    void keys_read_left_to_right_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+
+    // Key names read from left to right in either window, "Ctrl+-" and never "-+Ctrl", and an
+    // English menu entry keeps its "…" at its end: in the list's menu and in the keys window.
+    void keys_read_left_to_right()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const WindowDirection window(direction);
+        const WorkingFolder folder;
+        const RunningApp app;
+        QVERIFY(app.activate());
+        QStringList wrong{QStringLiteral("no menu")};
+        answer_next_popup<QMenu>([&](QMenu *menu) {
+            wrong.clear();
+            const DrawnText drawn(menu);
+            for (QAction *action : menu->actions()) {
+                const QString seen = drawn.seen_in(menu->actionGeometry(action));
+                const QString keys = action->shortcut().toString(QKeySequence::NativeText);
+                // The entries past the foot of the screen are scrolled to.
+                const bool in_view = menu->rect().contains(menu->actionGeometry(action));
+                if (in_view && !action->isSeparator() &&
+                    (!seen.contains(action->text().remove(u'&')) || !seen.contains(keys)))
+                    wrong << seen;
+            }
+            menu->close();
+        });
+        app.action(QStringLiteral("Open the list's menu"))->trigger();
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u" | ")));
+
+        wrong = QStringList{QStringLiteral("no keys window")};
+        answer_next_modal<QDialog>([&](QDialog *keys_window) {
+            wrong.clear();
+            // Tall enough for every row.
+            keys_window->resize(keys_window->width(), 1500);
+            const auto *table = keys_window->findChild<QTreeWidget *>();
+            const DrawnText drawn(table->viewport());
+            for (int row = 0; row < table->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem *item = table->topLevelItem(row);
+                QRect line = table->visualItemRect(item);
+                line.setLeft(0);
+                line.setRight(table->viewport()->width());
+                const QString seen = drawn.seen_in(line);
+                const QString keys =
+                    item->text(0).remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+                const QString does =
+                    item->text(1).remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+                if (!seen.contains(keys) || !seen.contains(does))
+                    wrong << seen;
+            }
+            keys_window->reject();
+        });
+        app.action(QStringLiteral("Keys"))->trigger();
+        QTRY_VERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u" | ")));
+    }
 
     // The texts of the table below, and the direction each reads in; Auto where it has no letter
     // and so reads in the window's direction.

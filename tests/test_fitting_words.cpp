@@ -1,15 +1,19 @@
 // In a language of longer words nothing the program says is cut: at the window's default size,
 // every button, label and menu entry shows its whole text, in either direction.
+#include "drawn_text.h"
 #include "list_files.h"
 #include "pseudo_translator.h"
 #include "support.h"
 
 #include <QDialog>
+#include <QDirIterator>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QTranslator>
+#include <QTreeWidget>
 
 using namespace Qt::StringLiterals;
 
@@ -166,6 +170,60 @@ private Q_SLOTS:
             cut = cut_texts(popup);
         }
         QVERIFY_NOTHING_CUT(cut);
+    }
+
+    void keys_window_in_every_language_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (QDirIterator file(u":/i18n"_s, {u"checklist_*.qm"_s}); file.hasNext();) {
+            const QString language = file.nextFileInfo().completeBaseName().sliced(10);
+            if (language != u"en"_s)
+                QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    // Every description in the keys window is whole and in view, in every language: none ends
+    // in "…" for want of room.
+    void keys_window_in_every_language()
+    {
+        QFETCH(QString, language);
+        QTranslator translation;
+        QVERIFY(translation.load(u":/i18n/checklist_%1.qm"_s.arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translation));
+        QGuiApplication::setLayoutDirection(QLocale(language).textDirection());
+        const auto undo = qScopeGuard([&translation] {
+            QCoreApplication::removeTranslator(&translation);
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        });
+        const WorkingFolder folder;
+        const RunningApp app;
+        QStringList cut{u"no keys window"_s};
+        answer_next_modal<QDialog>([&](QDialog *keys_window) {
+            cut.clear();
+            const auto *table = keys_window->findChild<QTreeWidget *>();
+            keys_window->resize(keys_window->width(), 3000);
+            if (keys_window->width() > keys_window->screen()->availableGeometry().width())
+                cut << u"wider than the screen"_s;
+            const DrawnText drawn(table->viewport());
+            // Runs of either direction, over as many lines as they take, come in the order
+            // they are seen, so the letters are compared, not their order.
+            const auto letters = [](QString text) {
+                text.remove(QRegularExpression(u"[\\s\u2066-\u2069]"_s));
+                std::ranges::sort(text);
+                return text;
+            };
+            for (int row = 0; row < table->topLevelItemCount(); ++row) {
+                const QTreeWidgetItem *item = table->topLevelItem(row);
+                QRect line = table->visualItemRect(item);
+                line.setLeft(0);
+                line.setRight(table->viewport()->width());
+                if (letters(drawn.seen_in(line)) != letters(item->text(0) + item->text(1)))
+                    cut << item->text(1);
+            }
+            keys_window->reject();
+        });
+        app.action(pseudo("Keys"))->trigger();
+        QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
     }
 };
 

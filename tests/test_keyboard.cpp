@@ -304,7 +304,10 @@ private Q_SLOTS:
             title = window->windowTitle();
             const auto *table = window->findChild<QTreeWidget *>(QStringLiteral("keys_table"));
             for (int row = 0; row < table->topLevelItemCount(); ++row)
-                listed << table->topLevelItem(row)->text(0).split(QStringLiteral(", "));
+                listed << table->topLevelItem(row)
+                              ->text(0)
+                              .remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")))
+                              .split(QStringLiteral(", "));
             window->reject();
         });
         QTest::keyClick(app.child("click_entry"), keys.key(), keys.keyboardModifiers());

@@ -1,8 +1,10 @@
 // The language comes from the desktop, each language picks its own plural forms, and numbers are
 // written the locale's way.
+#include "storage/checklist_file.h"
 #include "support.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -115,6 +117,60 @@ private Q_SLOTS:
                                                  numbers[at]),
                      u"#%1 %2"_s.arg(forms[at]).arg(numbers[at]));
         QCoreApplication::removeTranslator(&translator);
+    }
+
+    // The launcher's and the software centre's texts come in every language the program speaks.
+    void desktop_texts_data()
+    {
+        QTest::addColumn<QString>("language");
+        const QDir translations(QStringLiteral(TRANSLATIONS), u"checklist_*.ts"_s);
+        for (const QString &file : translations.entryList()) {
+            const QString language = file.sliced(10).chopped(3);
+            if (language != u"en"_s)
+                QTest::newRow(qPrintable(language)) << language;
+        }
+    }
+
+    void desktop_texts()
+    {
+        QFETCH(QString, language);
+        QFile entry(QStringLiteral(DESKTOP_DATA ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+        for (const QString &key : {u"Name"_s, u"GenericName"_s, u"Comment"_s, u"Keywords"_s}) {
+            const QString translated = u"%1[%2]="_s.arg(key, language);
+            QVERIFY2(std::ranges::any_of(lines,
+                                         [&](const QString &line) {
+                                             return line.startsWith(translated) &&
+                                                    line.size() > translated.size();
+                                         }),
+                     qPrintable(translated));
+        }
+        QFile metainfo(QStringLiteral(DESKTOP_DATA ".metainfo.xml"));
+        QVERIFY(metainfo.open(QIODevice::ReadOnly));
+        QVERIFY(metainfo.readAll().contains(u"<summary xml:lang=\"%1\">"_s.arg(language).toUtf8()));
+    }
+
+    // A message with a number is a whole sentence in the number's plural form.
+    void sentences_with_numbers_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("one")
+            << QByteArray("\\ud800")
+            << u"1 character was half of a surrogate pair; it is shown as \uFFFD."_s;
+        QTest::newRow("two")
+            << QByteArray("\\ud800 \\udc00")
+            << u"2 characters were half of a surrogate pair; each is shown as \uFFFD."_s;
+    }
+
+    void sentences_with_numbers()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, problem);
+        const checklist_file::Decoded decoded =
+            checklist_file::decode("{\"0\": {\"text\": \"" + text + "\", \"checked\": false}}");
+        QCOMPARE(decoded.problems, QStringList{problem});
     }
 
     // A notice's numbers are written the locale's way.

@@ -42,8 +42,9 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Tea ✓"_s, u"Bread"_s}));
         QCOMPARE(server->texts(list_path), (QStringList{u"Milk"_s, u"Tea ✓"_s, u"Bread"_s}));
         QCOMPARE(told.size(), 1);
-        QCOMPARE(told.first().first().toString(),
-                 u"First sync with “Shopping”: 1 sent to the server, 1 received from it."_s);
+        QCOMPARE(
+            told.first().first().toString(),
+            u"First sync with “Shopping”: 1 item sent to the server. 1 item received from the server."_s);
 
         const QString bread = server->uid_of(list_path, u"Bread"_s);
         here.list.set_checked(here.id_of(u"Bread"_s), true);

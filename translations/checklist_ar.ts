@@ -606,7 +606,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>عدد المحارف التي كانت نصف زوج بديل: %1؛ يظهر كل منها بالشكل �.</translation>
+        <translation type="vanished">عدد المحارف التي كانت نصف زوج بديل: %1؛ يظهر كل منها بالشكل �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -623,6 +623,17 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>العنصر %1 يحوي أكثر من نصه وحالة تأشيره؛ لا يُحتفظ بالباقي.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>لم يكن أي محرف نصف زوج بديل.</numerusform>
+            <numerusform>كان محرف واحد نصف زوج بديل؛ ويظهر بالشكل �.</numerusform>
+            <numerusform>كان محرفان نصفي زوجين بديلين؛ ويظهر كل منهما بالشكل �.</numerusform>
+            <numerusform>كانت %Ln محارف أنصاف أزواج بديلة؛ ويظهر كل منها بالشكل �.</numerusform>
+            <numerusform>كان %Ln محرفًا أنصاف أزواج بديلة؛ ويظهر كل منها بالشكل �.</numerusform>
+            <numerusform>كان %Ln محرف أنصاف أزواج بديلة؛ ويظهر كل منها بالشكل �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1143,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>أول مزامنة مع %1: أُرسل إلى الخادم من العناصر %2، واستُلم منه %3.</translation>
+        <translation type="vanished">أول مزامنة مع %1: أُرسل إلى الخادم من العناصر %2، واستُلم منه %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1148,6 +1159,42 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>يعود %1 في %2 عند %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>أول مزامنة مع %1: لم يُرسل أي عنصر إلى الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: أُرسل عنصر واحد إلى الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: أُرسل عنصران إلى الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: أُرسلت %Ln عناصر إلى الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: أُرسل %Ln عنصرًا إلى الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: أُرسل %Ln عنصر إلى الخادم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>أول مزامنة مع %1: لم يُستلم أي عنصر من الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: استُلم عنصر واحد من الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: استُلم عنصران من الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: استُلمت %Ln عناصر من الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: استُلم %Ln عنصرًا من الخادم.</numerusform>
+            <numerusform>أول مزامنة مع %1: استُلم %Ln عنصر من الخادم.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>لم يُستلم أي عنصر من الخادم.</numerusform>
+            <numerusform>استُلم عنصر واحد من الخادم.</numerusform>
+            <numerusform>استُلم عنصران من الخادم.</numerusform>
+            <numerusform>استُلمت %Ln عناصر من الخادم.</numerusform>
+            <numerusform>استُلم %Ln عنصرًا من الخادم.</numerusform>
+            <numerusform>استُلم %Ln عنصر من الخادم.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,7 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 Zeichen waren die Hälfte eines Surrogatpaars; jedes wird als � angezeigt.</translation>
+        <translation type="vanished">%1 Zeichen waren die Hälfte eines Surrogatpaars; jedes wird als � angezeigt.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>Eintrag %1 enthält mehr als Text und Abhakstatus; der Rest wird nicht behalten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln Zeichen war die Hälfte eines Surrogatpaars; es wird als � angezeigt.</numerusform>
+            <numerusform>%Ln Zeichen waren die Hälfte eines Surrogatpaars; jedes wird als � angezeigt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Erster Abgleich mit %1: %2 an den Server gesendet, %3 von ihm empfangen.</translation>
+        <translation type="vanished">Erster Abgleich mit %1: %2 an den Server gesendet, %3 von ihm empfangen.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 kommt am %2 um %3 wieder.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Erster Abgleich mit %1: %Ln Eintrag an den Server gesendet.</numerusform>
+            <numerusform>Erster Abgleich mit %1: %Ln Einträge an den Server gesendet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Erster Abgleich mit %1: %Ln Eintrag vom Server empfangen.</numerusform>
+            <numerusform>Erster Abgleich mit %1: %Ln Einträge vom Server empfangen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln Eintrag vom Server empfangen.</numerusform>
+            <numerusform>%Ln Einträge vom Server empfangen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -79,6 +79,16 @@
     </message>
 </context>
 <context>
+    <name>ChecklistFile</name>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln character was half of a surrogate pair; it is shown as �.</numerusform>
+            <numerusform>%Ln characters were half of a surrogate pair; each is shown as �.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ChecklistStore</name>
     <message numerus="yes">
         <source>
@@ -130,6 +140,30 @@
         <translation>
             <numerusform>Offline: %Ln change waits</numerusform>
             <numerusform>Offline: %Ln changes wait</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>First sync with %1: %Ln item sent to the server.</numerusform>
+            <numerusform>First sync with %1: %Ln items sent to the server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>First sync with %1: %Ln item received from the server.</numerusform>
+            <numerusform>First sync with %1: %Ln items received from the server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln item received from the server.</numerusform>
+            <numerusform>%Ln items received from the server.</numerusform>
         </translation>
     </message>
 </context>

@@ -566,7 +566,7 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 caracteres eran la mitad de un par sustituto; cada uno se muestra como �.</translation>
+        <translation type="vanished">%1 caracteres eran la mitad de un par sustituto; cada uno se muestra como �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>El elemento %1 contiene más que su texto y su estado de marcado; el resto no se conserva.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln carácter era la mitad de un par sustituto; se muestra como �.</numerusform>
+            <numerusform>%Ln caracteres eran la mitad de un par sustituto; cada uno se muestra como �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Primera sincronización con %1: elementos enviados al servidor: %2; recibidos de él: %3.</translation>
+        <translation type="vanished">Primera sincronización con %1: elementos enviados al servidor: %2; recibidos de él: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ Se muestran los elementos que se pudieron leer.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 vuelve el %2 a las %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Primera sincronización con %1: %Ln elemento enviado al servidor.</numerusform>
+            <numerusform>Primera sincronización con %1: %Ln elementos enviados al servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Primera sincronización con %1: %Ln elemento recibido del servidor.</numerusform>
+            <numerusform>Primera sincronización con %1: %Ln elementos recibidos del servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln elemento recibido del servidor.</numerusform>
+            <numerusform>%Ln elementos recibidos del servidor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

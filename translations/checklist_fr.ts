@@ -566,7 +566,7 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 caractères étaient une moitié de paire de substitution&#xa0;; chacun est affiché comme �.</translation>
+        <translation type="vanished">%1 caractères étaient une moitié de paire de substitution&#xa0;; chacun est affiché comme �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>L’élément %1 contient plus que son texte et son état coché&#xa0;; le reste n’est pas conservé.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln caractère était une moitié de paire de substitution ; il est affiché comme �.</numerusform>
+            <numerusform>%Ln caractères étaient une moitié de paire de substitution ; chacun est affiché comme �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Première synchronisation avec %1&#xa0;: éléments envoyés au serveur&#xa0;: %2, reçus du serveur&#xa0;: %3.</translation>
+        <translation type="vanished">Première synchronisation avec %1&#xa0;: éléments envoyés au serveur&#xa0;: %2, reçus du serveur&#xa0;: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ Les éléments qui ont pu être lus sont affichés.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 revient le %2 à %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Première synchronisation avec %1 : %Ln élément envoyé au serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1 : %Ln éléments envoyés au serveur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Première synchronisation avec %1 : %Ln élément reçu du serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1 : %Ln éléments reçus du serveur.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln élément reçu du serveur.</numerusform>
+            <numerusform>%Ln éléments reçus du serveur.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>מספר התווים שהיו חצי מזוג surrogate: %1; כל אחד מהם מוצג כ־�.</translation>
+        <translation type="vanished">מספר התווים שהיו חצי מזוג surrogate: %1; כל אחד מהם מוצג כ־�.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>בפריט %1 יש יותר מהטקסט ומצב הסימון שלו; השאר אינו נשמר.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>תו אחד היה חצי מזוג surrogate; הוא מוצג כ־�.</numerusform>
+            <numerusform>%Ln תווים היו חצי מזוג surrogate; כל אחד מהם מוצג כ־�.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>סנכרון ראשון עם %1: פריטים שנשלחו לשרת: %2, פריטים שהתקבלו ממנו: %3.</translation>
+        <translation type="vanished">סנכרון ראשון עם %1: פריטים שנשלחו לשרת: %2, פריטים שהתקבלו ממנו: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 יחזור ב־%2 בשעה %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>סנכרון ראשון עם %1: פריט אחד נשלח לשרת.</numerusform>
+            <numerusform>סנכרון ראשון עם %1: %Ln פריטים נשלחו לשרת.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>סנכרון ראשון עם %1: פריט אחד התקבל מהשרת.</numerusform>
+            <numerusform>סנכרון ראשון עם %1: %Ln פריטים התקבלו מהשרת.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>פריט אחד התקבל מהשרת.</numerusform>
+            <numerusform>%Ln פריטים התקבלו מהשרת.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,7 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 caratteri erano metà di una coppia surrogata; ognuno è mostrato come �.</translation>
+        <translation type="vanished">%1 caratteri erano metà di una coppia surrogata; ognuno è mostrato come �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>L’elemento %1 contiene più del testo e dello stato di spunta; il resto non viene conservato.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln carattere era metà di una coppia surrogata; è mostrato come �.</numerusform>
+            <numerusform>%Ln caratteri erano metà di una coppia surrogata; ognuno è mostrato come �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Prima sincronizzazione con %1: elementi inviati al server: %2; ricevuti dal server: %3.</translation>
+        <translation type="vanished">Prima sincronizzazione con %1: elementi inviati al server: %2; ricevuti dal server: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 torna il %2 alle %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Prima sincronizzazione con %1: %Ln elemento inviato al server.</numerusform>
+            <numerusform>Prima sincronizzazione con %1: %Ln elementi inviati al server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Prima sincronizzazione con %1: %Ln elemento ricevuto dal server.</numerusform>
+            <numerusform>Prima sincronizzazione con %1: %Ln elementi ricevuti dal server.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln elemento ricevuto dal server.</numerusform>
+            <numerusform>%Ln elementi ricevuti dal server.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -556,7 +556,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 文字がサロゲートペアの片割れでした。それぞれ � として表示しています。</translation>
+        <translation type="vanished">%1 文字がサロゲートペアの片割れでした。それぞれ � として表示しています。</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -573,6 +573,12 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>項目 %1 にはテキストとチェック状態以外の情報があります。それらは保持されません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln 文字がサロゲートペアの片割れでした。それぞれ � として表示しています。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1053,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>%1との最初の同期: サーバーに %2 個の項目を送信し、サーバーから %3 個の項目を受信しました。</translation>
+        <translation type="vanished">%1との最初の同期: サーバーに %2 個の項目を送信し、サーバーから %3 個の項目を受信しました。</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1063,6 +1069,27 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1は%2 %3に再び現れます。</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1との最初の同期: サーバーに %Ln 個の項目を送信しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1との最初の同期: サーバーから %Ln 個の項目を受信しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>サーバーから %Ln 個の項目を受信しました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

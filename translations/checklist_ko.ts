@@ -556,7 +556,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>문자 %1개가 서로게이트 쌍의 절반이었습니다. 각각 �로 표시합니다.</translation>
+        <translation type="vanished">문자 %1개가 서로게이트 쌍의 절반이었습니다. 각각 �로 표시합니다.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -573,6 +573,12 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>항목 %1에 텍스트와 체크 상태 외의 정보가 있습니다. 나머지는 보존되지 않습니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>문자 %Ln개가 서로게이트 쌍의 절반이었습니다. 각각 �로 표시합니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1053,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>%1와(과) 첫 동기화: 서버에 항목 %2개 보냄, 서버에서 항목 %3개 받음.</translation>
+        <translation type="vanished">%1와(과) 첫 동기화: 서버에 항목 %2개 보냄, 서버에서 항목 %3개 받음.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1063,6 +1069,27 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1은(는) %2 %3에 다시 나타납니다.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1와(과) 첫 동기화: 서버에 항목 %Ln개를 보냈습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1와(과) 첫 동기화: 서버에서 항목 %Ln개를 받았습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>서버에서 항목 %Ln개를 받았습니다.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

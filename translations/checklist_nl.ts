@@ -566,7 +566,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 tekens waren de helft van een surrogaatpaar; elk ervan wordt getoond als �.</translation>
+        <translation type="vanished">%1 tekens waren de helft van een surrogaatpaar; elk ervan wordt getoond als �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>Item %1 bevat meer dan zijn tekst en afvinkstatus; de rest wordt niet bewaard.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln teken was de helft van een surrogaatpaar; het wordt getoond als �.</numerusform>
+            <numerusform>%Ln tekens waren de helft van een surrogaatpaar; elk ervan wordt getoond als �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Eerste synchronisatie met %1: %2 naar de server verzonden, %3 ervan ontvangen.</translation>
+        <translation type="vanished">Eerste synchronisatie met %1: %2 naar de server verzonden, %3 ervan ontvangen.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ De items die gelezen konden worden, worden getoond.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 komt terug op %2 om %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Eerste synchronisatie met %1: %Ln item naar de server verzonden.</numerusform>
+            <numerusform>Eerste synchronisatie met %1: %Ln items naar de server verzonden.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Eerste synchronisatie met %1: %Ln item van de server ontvangen.</numerusform>
+            <numerusform>Eerste synchronisatie met %1: %Ln items van de server ontvangen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln item van de server ontvangen.</numerusform>
+            <numerusform>%Ln items van de server ontvangen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

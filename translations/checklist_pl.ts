@@ -576,7 +576,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>Liczba znaków będących połową pary zastępczej: %1; każdy z nich jest wyświetlany jako �.</translation>
+        <translation type="vanished">Liczba znaków będących połową pary zastępczej: %1; każdy z nich jest wyświetlany jako �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -593,6 +593,14 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>Element %1 zawiera więcej niż tekst i stan zaznaczenia; reszta nie zostanie zachowana.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln znak był połową pary zastępczej; jest wyświetlany jako �.</numerusform>
+            <numerusform>%Ln znaki były połową pary zastępczej; każdy z nich jest wyświetlany jako �.</numerusform>
+            <numerusform>%Ln znaków było połową pary zastępczej; każdy z nich jest wyświetlany jako �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1089,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Pierwsza synchronizacja z %1: wysłano na serwer: %2, odebrano z niego: %3.</translation>
+        <translation type="vanished">Pierwsza synchronizacja z %1: wysłano na serwer: %2, odebrano z niego: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1097,6 +1105,33 @@ Wyświetlono elementy, które udało się odczytać.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 wróci %2 o %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Pierwsza synchronizacja z %1: wysłano na serwer %Ln element.</numerusform>
+            <numerusform>Pierwsza synchronizacja z %1: wysłano na serwer %Ln elementy.</numerusform>
+            <numerusform>Pierwsza synchronizacja z %1: wysłano na serwer %Ln elementów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Pierwsza synchronizacja z %1: odebrano z serwera %Ln element.</numerusform>
+            <numerusform>Pierwsza synchronizacja z %1: odebrano z serwera %Ln elementy.</numerusform>
+            <numerusform>Pierwsza synchronizacja z %1: odebrano z serwera %Ln elementów.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>Odebrano z serwera %Ln element.</numerusform>
+            <numerusform>Odebrano z serwera %Ln elementy.</numerusform>
+            <numerusform>Odebrano z serwera %Ln elementów.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -566,7 +566,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 caracteres eram metade de um par substituto; cada um é mostrado como �.</translation>
+        <translation type="vanished">%1 caracteres eram metade de um par substituto; cada um é mostrado como �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -583,6 +583,13 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>O item %1 contém mais do que seu texto e estado de marcação; o restante não é mantido.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln caractere era metade de um par substituto; ele é mostrado como �.</numerusform>
+            <numerusform>%Ln caracteres eram metade de um par substituto; cada um é mostrado como �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1064,7 +1071,7 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Primeira sincronização com %1: itens enviados ao servidor: %2; recebidos dele: %3.</translation>
+        <translation type="vanished">Primeira sincronização com %1: itens enviados ao servidor: %2; recebidos dele: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1080,6 +1087,30 @@ Os itens que puderam ser lidos são mostrados.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 volta em %2 às %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Primeira sincronização com %1: %Ln item enviado ao servidor.</numerusform>
+            <numerusform>Primeira sincronização com %1: %Ln itens enviados ao servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Primeira sincronização com %1: %Ln item recebido do servidor.</numerusform>
+            <numerusform>Primeira sincronização com %1: %Ln itens recebidos do servidor.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>%Ln item recebido do servidor.</numerusform>
+            <numerusform>%Ln itens recebidos do servidor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

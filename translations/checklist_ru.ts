@@ -576,7 +576,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>Символов, оказавшихся половиной суррогатной пары: %1; каждый показан как �.</translation>
+        <translation type="vanished">Символов, оказавшихся половиной суррогатной пары: %1; каждый показан как �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -593,6 +593,14 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>Пункт %1 содержит больше, чем текст и состояние отметки; остальное не сохраняется.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln символ оказался половиной суррогатной пары; каждый такой символ показан как �.</numerusform>
+            <numerusform>%Ln символа оказались половиной суррогатной пары; каждый показан как �.</numerusform>
+            <numerusform>%Ln символов оказались половиной суррогатной пары; каждый показан как �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1089,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Первая синхронизация с %1: отправлено на сервер: %2, получено с него: %3.</translation>
+        <translation type="vanished">Первая синхронизация с %1: отправлено на сервер: %2, получено с него: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1097,6 +1105,33 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>Пункт %1 вернётся %2 в %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Первая синхронизация с %1: на сервер отправлен %Ln пункт.</numerusform>
+            <numerusform>Первая синхронизация с %1: на сервер отправлено %Ln пункта.</numerusform>
+            <numerusform>Первая синхронизация с %1: на сервер отправлено %Ln пунктов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Первая синхронизация с %1: с сервера получен %Ln пункт.</numerusform>
+            <numerusform>Первая синхронизация с %1: с сервера получено %Ln пункта.</numerusform>
+            <numerusform>Первая синхронизация с %1: с сервера получено %Ln пунктов.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>С сервера получен %Ln пункт.</numerusform>
+            <numerusform>С сервера получено %Ln пункта.</numerusform>
+            <numerusform>С сервера получено %Ln пунктов.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

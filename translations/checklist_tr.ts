@@ -556,7 +556,7 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>%1 karakter bir vekil çiftin yarısıydı; her biri � olarak gösteriliyor.</translation>
+        <translation type="vanished">%1 karakter bir vekil çiftin yarısıydı; her biri � olarak gösteriliyor.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -573,6 +573,12 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>%1 ögesi, metninden ve işaret durumundan fazlasını içeriyor; geri kalanı tutulmuyor.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln karakter bir vekil çiftin yarısıydı; her biri � olarak gösteriliyor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1053,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>%1 ile ilk eşitleme: sunucuya %2 öge gönderildi, sunucudan %3 öge alındı.</translation>
+        <translation type="vanished">%1 ile ilk eşitleme: sunucuya %2 öge gönderildi, sunucudan %3 öge alındı.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1063,6 +1069,27 @@ Okunabilen ögeler gösteriliyor.</translation>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1 %2 tarihinde saat %3’te geri gelecek.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1 ile ilk eşitleme: sunucuya %Ln öge gönderildi.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>%1 ile ilk eşitleme: sunucudan %Ln öge alındı.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>Sunucudan %Ln öge alındı.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

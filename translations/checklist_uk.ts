@@ -576,7 +576,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>Символів, що виявилися половиною сурогатної пари: %1; кожен показано як �.</translation>
+        <translation type="vanished">Символів, що виявилися половиною сурогатної пари: %1; кожен показано як �.</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -593,6 +593,14 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>Пункт %1 містить більше, ніж текст і стан позначки; решту не буде збережено.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>%Ln символ виявився половиною сурогатної пари; кожен такий символ показано як �.</numerusform>
+            <numerusform>%Ln символи виявилися половиною сурогатної пари; кожен показано як �.</numerusform>
+            <numerusform>%Ln символів виявилися половиною сурогатної пари; кожен показано як �.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1081,7 +1089,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>Перша синхронізація з %1: надіслано на сервер: %2, отримано з нього: %3.</translation>
+        <translation type="vanished">Перша синхронізація з %1: надіслано на сервер: %2, отримано з нього: %3.</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1097,6 +1105,33 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>Пункт %1 повернеться %2 о %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Перша синхронізація з %1: на сервер надіслано %Ln пункт.</numerusform>
+            <numerusform>Перша синхронізація з %1: на сервер надіслано %Ln пункти.</numerusform>
+            <numerusform>Перша синхронізація з %1: на сервер надіслано %Ln пунктів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>Перша синхронізація з %1: із сервера отримано %Ln пункт.</numerusform>
+            <numerusform>Перша синхронізація з %1: із сервера отримано %Ln пункти.</numerusform>
+            <numerusform>Перша синхронізація з %1: із сервера отримано %Ln пунктів.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>Із сервера отримано %Ln пункт.</numerusform>
+            <numerusform>Із сервера отримано %Ln пункти.</numerusform>
+            <numerusform>Із сервера отримано %Ln пунктів.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

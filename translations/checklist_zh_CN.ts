@@ -556,7 +556,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>%1 characters were half of a surrogate pair; each is shown as �.</source>
-        <translation>有 %1 个字符是半个代理对；每个都显示为 �。</translation>
+        <translation type="vanished">有 %1 个字符是半个代理对；每个都显示为 �。</translation>
     </message>
     <message>
         <source>Item %1 is not named by a whole number; it was put at the end of the list.</source>
@@ -573,6 +573,12 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>Item %1 holds more than its text and ticked state; the rest is not kept.</source>
         <translation>条目 %1 除文本和勾选状态外还有其他内容；多余部分不会保留。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
+        <translation>
+            <numerusform>有 %Ln 个字符是半个代理对；每个都显示为 �。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1053,7 @@ The items that could be read are shown.</source>
     <message>
         <source>First sync with %1: %2 sent to the server, %3 received from it.</source>
         <extracomment>%1 is the quoted task list; %2 and %3 are numbers of items</extracomment>
-        <translation>首次与%1同步：向服务器发送 %2 个条目，从服务器接收 %3 个条目。</translation>
+        <translation type="vanished">首次与%1同步：向服务器发送 %2 个条目，从服务器接收 %3 个条目。</translation>
     </message>
     <message>
         <source>Synced with %1, except items that share one UID on the server: %2</source>
@@ -1063,6 +1069,27 @@ The items that could be read are shown.</source>
         <source>%1 comes back on %2 at %3.</source>
         <extracomment>A notice; %1 is the quoted item, %2 a date, %3 a time of day</extracomment>
         <translation>%1将于%2 %3再次出现。</translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) sent to the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>首次与%1同步：向服务器发送了 %Ln 个条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>First sync with %1: %Ln item(s) received from the server.</source>
+        <extracomment>%1 is the quoted task list</extracomment>
+        <translation>
+            <numerusform>首次与%1同步：从服务器接收了 %Ln 个条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln item(s) received from the server.</source>
+        <extracomment>Follows &quot;First sync with “Shopping”: 2 items sent to the server.&quot;</extracomment>
+        <translation>
+            <numerusform>从服务器接收了 %Ln 个条目。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -177,7 +177,8 @@ void ChecklistApp::show_keys()
                 key == Qt::Key_Menu)
                 texts << keys.toString(QKeySequence::NativeText);
         }
-        return texts.join(QStringLiteral(", "));
+        // Key names read left to right in every language, as on the keys themselves.
+        return QChar(0x2066) + texts.join(QStringLiteral(", ")) + QChar(0x2069);
     };
     const auto native = [&keys](std::initializer_list<QKeySequence> sequences) {
         return keys(QList<QKeySequence>(sequences));

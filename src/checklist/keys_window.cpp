@@ -4,8 +4,74 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// A tree view measures a row before it knows its columns' widths, and cuts what does not fit on
+// one line with "…"; here each row is as tall as its texts wrapped at their column's width.
+class WrappingDelegate : public QStyledItemDelegate {
+public:
+    explicit WrappingDelegate(QTreeView *view)
+        : QStyledItemDelegate(view)
+        , view(view)
+    {
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem in_column = option;
+        // The style wraps only within a valid rectangle; its height does not count.
+        in_column.rect = QRect(0, 0, view->columnWidth(index.column()), 1);
+        return QStyledItemDelegate::sizeHint(in_column, index);
+    }
+
+private:
+    const QTreeView *view;
+};
+
+// Keys on the left, at most half the width, and descriptions in the rest; both wrap where their
+// column is narrower than their text.
+class KeysTable : public QTreeWidget {
+public:
+    using QTreeWidget::QTreeWidget;
+
+    // Measured on one line each, and wrapped from now on; returns the width of both columns.
+    int measure()
+    {
+        resizeColumnToContents(0);
+        resizeColumnToContents(1);
+        key_width = columnWidth(0);
+        setItemDelegate(new WrappingDelegate(this));
+        connect(header(), &QHeaderView::sectionResized, this, &QTreeView::doItemsLayout);
+        return header()->length();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QTreeWidget::resizeEvent(event);
+        const int room = viewport()->width();
+        setColumnWidth(0, std::min(key_width, room / 2));
+        setColumnWidth(1, room - columnWidth(0));
+    }
+
+private:
+    int key_width = 0;
+};
+
+// The text in an isolate of its own direction, so that an English description in a
+// right-to-left window keeps its full stop and brackets where they belong.
+QString isolated(const QString &text)
+{
+    return QChar(0x2068) + text + QChar(0x2069);
+}
+
+} // namespace
 
 void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QString>> &keys)
 {
@@ -15,7 +81,7 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
     window->setObjectName(QStringLiteral("keys_window"));
     //: Window title: the list of keyboard keys and what each does
     window->setWindowTitle(QCoreApplication::translate("KeysWindow", "Keys"));
-    auto *table = new QTreeWidget(window);
+    auto *table = new KeysTable(window);
     table->setObjectName(QStringLiteral("keys_table"));
     table->setAccessibleName(QCoreApplication::translate("KeysWindow", "Keys"));
     //: Column headings: a key, and what it does
@@ -23,16 +89,24 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
                             QCoreApplication::translate("KeysWindow", "Does")});
     table->setRootIsDecorated(false);
     table->setWordWrap(true);
-    table->header()->setStretchLastSection(true);
+    table->setTextElideMode(Qt::ElideNone);
+    table->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (const auto &[key, does] : keys)
-        new QTreeWidgetItem(table, {key, does});
-    table->resizeColumnToContents(0);
+        new QTreeWidgetItem(table, {key, isolated(does)});
+    const int wide = table->measure();
+    table->header()->setStretchLastSection(false);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, window, &QDialog::reject);
 
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    window->resize(760, 460);
+    // As wide as the longest description within the screen; on a narrower screen they wrap.
+    const QMargins margins = layout->contentsMargins();
+    const int frame = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width() +
+                      margins.left() + margins.right();
+    const QRect screen = (parent ? parent->screen() : window->screen())->availableGeometry();
+    window->resize(std::min(std::max(wide + frame, 560), screen.width() * 9 / 10),
+                   std::min(460, screen.height() * 9 / 10));
     window->open();
 }

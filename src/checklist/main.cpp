@@ -1,5 +1,6 @@
 #include "checklist/checklist_app.h"
 #include "checklist/command_line.h"
+#include "checklist/direction_style.h"
 #include "checklist/languages.h"
 
 #include <QApplication>
@@ -63,6 +64,7 @@ int main(int argc, char *argv[])
     name_application();
     QGuiApplication::setDesktopFileName(QStringLiteral(CHECKLIST_APP_ID));
     follow_language(QLocale::system());
+    use_direction_style();
 
     QCommandLineParser parser;
     describe(parser);

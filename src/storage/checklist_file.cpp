@@ -241,9 +241,9 @@ Decoded decode(const QByteArray &bytes)
 
     if (const int replaced = replace_lone_surrogates(utf8))
         result.problems << QCoreApplication::translate("ChecklistFile",
-                                                       "%1 characters were half of a surrogate "
-                                                       "pair; each is shown as \uFFFD.")
-                               .arg(replaced);
+                                                       "%Ln character(s) were half of a surrogate "
+                                                       "pair; each is shown as \uFFFD.",
+                                                       nullptr, replaced);
     std::vector<Member> members = parse_members(utf8, result.problems);
     // Members named by a whole number come first, in numeric order; the others follow in file
     // order rather than being dropped.

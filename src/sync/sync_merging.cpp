@@ -4,7 +4,6 @@
 #include "sync/sync_run.h"
 
 #include <QElapsedTimer>
-#include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
@@ -212,11 +211,27 @@ bool SyncRun::place_in_order()
 void SyncRun::tell_merged()
 {
     const merge::Outcome &outcome = merged_now.outcome;
-    if (first_sync && (outcome.sent || outcome.received))
-        //: %1 is the quoted task list; %2 and %3 are numbers of items
-        Q_EMIT told(ListSync::tr("First sync with %1: %2 sent to the server, %3 received from it.")
-                        .arg(quoted(state.link.name), QLocale().toString(outcome.sent),
-                             QLocale().toString(outcome.received)));
+    if (first_sync && (outcome.sent || outcome.received)) {
+        // Each number has a sentence of its own, so that each takes its own plural form.
+        const int sent = int(outcome.sent);
+        const int received = int(outcome.received);
+        const QString list = quoted(state.link.name);
+        //: %1 is the quoted task list
+        const QString sent_text =
+            ListSync::tr("First sync with %1: %Ln item(s) sent to the server.", nullptr, sent)
+                .arg(list);
+        //: %1 is the quoted task list
+        const QString received_text =
+            ListSync::tr("First sync with %1: %Ln item(s) received from the server.", nullptr,
+                         received)
+                .arg(list);
+        //: Follows "First sync with “Shopping”: 2 items sent to the server."
+        const QString also_received =
+            ListSync::tr("%Ln item(s) received from the server.", nullptr, received);
+        Q_EMIT told(!received ? sent_text
+                    : !sent   ? received_text
+                              : sent_text + u' ' + also_received);
+    }
     for (const QString &text : outcome.both_edited)
         Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
                         .arg(quoted(text)));
