@@ -3,6 +3,7 @@
 
 #include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::StringLiterals;
 
@@ -145,15 +146,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("replace");
         QTest::addColumn<bool>("take_server");
         QTest::addColumn<QStringList>("result");
+        QTest::addColumn<bool>("by_token");
         for (const auto &[name, kind] : TestServers::with()) {
             QTest::addRow("%s, emptied, empty this list too", name)
-                << kind << false << true << QStringList();
+                << kind << false << true << QStringList() << false;
             QTest::addRow("%s, emptied, upload again", name)
-                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s};
+                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s} << false;
             QTest::addRow("%s, replaced, use the server's items", name)
-                << kind << true << true << QStringList{u"Jam"_s};
+                << kind << true << true << QStringList{u"Jam"_s} << false;
             QTest::addRow("%s, replaced, keep both", name)
-                << kind << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s};
+                << kind << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s} << false;
+        }
+        for (const auto &[name, kind] : TestServers::with(TestServers::Needs::sync_collection)) {
+            QTest::addRow("%s, emptied by a token's report, empty this list too", name)
+                << kind << false << true << QStringList() << true;
+            QTest::addRow("%s, emptied by a token's report, upload again", name)
+                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s} << true;
         }
     }
 
@@ -163,11 +171,14 @@ private Q_SLOTS:
         QFETCH(bool, replace);
         QFETCH(bool, take_server);
         QFETCH(QStringList, result);
+        QFETCH(bool, by_token);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s, u"Eggs"_s});
         // The first sync leaves no token: the next one lists the task list whole.
         QVERIFY(here.link(*server, path));
+        if (by_token)
+            QVERIFY(here.sync_once());
         if (replace) {
             server->other(path, {u"remake"_s, u"Again"_s});
             server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
@@ -249,16 +260,31 @@ private Q_SLOTS:
     }
 
     // After a refused login nothing is asked until a password is given: servers lock accounts.
-    void refused_password_stops_the_sync_data() { TestServers::rows(TestServers::Needs::login); }
+    // A 401 to any request says so, a listing's or the read of an item whose write was refused.
+    void refused_password_stops_the_sync_data()
+    {
+        QTest::addColumn<TestServer::Kind>("kind");
+        QTest::addColumn<bool>("on_read");
+        for (const auto &[name, kind] : TestServers::with(TestServers::Needs::login)) {
+            QTest::addRow("%s, listing", name) << kind << false;
+            QTest::addRow("%s, read after a refused write", name) << kind << true;
+        }
+    }
 
     void refused_password_stops_the_sync()
     {
         QFETCH(TestServer::Kind, kind);
+        QFETCH(bool, on_read);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
         QVERIFY(here.link(*server, path));
-        server->set_password(u"changed"_s);
+        if (on_read) {
+            server->set_faults({{u"precondition"_s, 1}, {u"refuse_get"_s, 1}});
+            edit(here, u"Milk"_s, u"Oat milk"_s);
+        } else {
+            server->set_password(u"changed"_s);
+        }
         server->requests();
         QSignalSpy refused(&here.sync, &ListSync::password_refused);
         QVERIFY(!here.sync_once());
@@ -276,7 +302,8 @@ private Q_SLOTS:
         server->set_password(server->password());
         here.sync.set_password(server->password());
         QVERIFY(here.sync_once());
-        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path),
+                 (QStringList{on_read ? u"Oat milk"_s : u"Milk"_s, u"Eggs"_s}));
     }
 
     // Addresses: a task list given without its trailing slash keeps its items inside it.
@@ -344,6 +371,50 @@ private Q_SLOTS:
         QVERIFY(done.wait(10000));
         QVERIFY(done.last().first().toBool());
         QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+    }
+
+    // A busy answer to a write stops the writes until the time the server said (never sooner
+    // than 5 s: "0" would make a loop); the rest go then, and nothing is lost. The wait is not the
+    // time changes are gathered in afterwards.
+    void busy_during_writes_data()
+    {
+        QTest::addColumn<int>("retry_after");
+        QTest::newRow("Retry-After: 0") << 0;
+        QTest::newRow("Retry-After: 7") << 7;
+    }
+
+    void busy_during_writes()
+    {
+        QFETCH(int, retry_after);
+        QVERIFY(start());
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(*server, path));
+        QStringList texts{u"Milk"_s};
+        for (int item = 1; item <= 10; ++item)
+            texts.append(u"Item %1"_s.arg(item));
+        here.add(texts.mid(1));
+        server->set_faults({{u"busy_writes"_s, 1}, {u"retry_after"_s, retry_after}});
+        server->requests();
+        QSignalSpy done(&here.sync, &ListSync::finished);
+        here.sync.sync_now();
+        QVERIFY(done.wait(10000));
+        QVERIFY(!done.first().first().toBool());
+        QVERIFY2(here.sync.status().startsWith(u"The server is busy: syncing again at "_s),
+                 qPrintable(here.sync.status()));
+        QVERIFY(server->requests().filter(u"PUT "_s).size() <= 6);
+        QTest::qWait(3000);
+        QCOMPARE(server->requests(), QStringList());
+        QVERIFY(done.wait(std::max(retry_after, 5) * 1000));
+        QVERIFY2(done.last().first().toBool(), qPrintable(here.sync.status()));
+        QCOMPARE(sorted(server->texts(path)), sorted(texts));
+
+        here.sync.set_automatic(true);
+        here.add({u"Eggs"_s});
+        here.sync.list_changed();
+        QVERIFY(done.wait(ListSync::gather_ms + 2000));
+        here.sync.set_automatic(false);
+        QCOMPARE(server->texts(path).size(), texts.size() + 1);
     }
 
     // A task whose text does not read is left out and named; the rest syncs.
@@ -437,6 +508,121 @@ private Q_SLOTS:
         QVERIFY(here.sync_once());
         QCOMPARE(server->requests().size(), 1);
         QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Oat milk"_s}));
+    }
+
+    // An item deleted there between the listing and its write is merged as a deletion: one only
+    // moved here goes, as deletions from another device go; one edited here comes back with all
+    // the server held, under its UID.
+    void deleted_while_writing_data()
+    {
+        QTest::addColumn<TestServer::Kind>("kind");
+        QTest::addColumn<bool>("edited");
+        for (const auto &[name, kind] : TestServers::with()) {
+            QTest::addRow("%s, edited here", name) << kind << true;
+            QTest::addRow("%s, moved here", name) << kind << false;
+        }
+    }
+
+    void deleted_while_writing()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QFETCH(bool, edited);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s});
+        const QString uid = u"20070313T123432Z-456553@example.com"_s;
+        server->other(path,
+                      {u"put"_s, uid, QFINDTESTDATA("data/vtodo/01-rfc-due-date-categories.ics")});
+        QVERIFY(here.link(*server, path));
+        const QString tax = u"Submit Quebec Income Tax Return for 2006"_s;
+        QCOMPARE(sorted(here.texts()), (QStringList{u"Milk"_s, tax}));
+        if (edited)
+            edit(here, tax, u"Tax return"_s);
+        else
+            here.list.move_to_row(here.id_of(tax), here.list.row_of(here.id_of(tax)) ? 0 : 1);
+        QSignalSpy deleted(&here.sync, &ListSync::deleted_there);
+        server->set_faults({{u"hold_put_ms"_s, 1500}});
+        QTimer::singleShot(500, this, [&] { server->other(path, {u"delete"_s, uid}); });
+        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+        server->set_faults({});
+        QVERIFY(here.sync_once());
+        if (edited) {
+            QCOMPARE(sorted(here.texts()), (QStringList{u"Milk"_s, u"Tax return"_s}));
+            QCOMPARE(server->uid_of(path, u"Tax return"_s), uid);
+            QVERIFY(server->texts_by_uid(path).value(uid).contains("CATEGORIES:FAMILY,FINANCE"));
+            QVERIFY(deleted.isEmpty());
+        } else {
+            QCOMPARE(here.texts(), QStringList{u"Milk"_s});
+            QCOMPARE(server->texts(path), QStringList{u"Milk"_s});
+            QCOMPARE(deleted.size(), 1);
+        }
+    }
+
+    // A write answered without an ETag is read back; another device's rename made in between is
+    // merged, not taken for what this side wrote.
+    void changed_before_read_back_data() { TestServers::rows(); }
+
+    void changed_before_read_back()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s, u"Eggs"_s});
+        QVERIFY(here.link(*server, path));
+        here.list.set_checked(here.id_of(u"Milk"_s), true);
+        QCOMPARE(here.store->save(), QString());
+        server->set_faults({{u"edit_after_put"_s, u"Goat milk"_s}});
+        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Goat milk ✓"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path), (QStringList{u"Goat milk ✓"_s, u"Eggs"_s}));
+    }
+
+    // An item the listing named but the fetch left out comes at the next sync: the sync token
+    // does not move past what the list has not taken.
+    void missing_from_fetch_comes_next_time_data() { TestServers::rows(); }
+
+    void missing_from_fetch_comes_next_time()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(*server, path));
+        QVERIFY(here.sync_once()); // the sync token
+        server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
+        server->other(path, {u"add"_s, u"Tea"_s, u"0"_s, u"1999999"_s});
+        server->set_faults({{u"hide_fetched"_s, u"Jam"_s}});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
+        server->set_faults({});
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s, u"Tea"_s}));
+    }
+
+    // The password goes only to the linked scheme, host and port: an item the server names
+    // under another origin is not asked with it.
+    void password_stays_with_the_origin_data() { TestServers::rows(TestServers::Needs::login); }
+
+    void password_stays_with_the_origin()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s});
+        QVERIFY(here.link(*server, path));
+        server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
+        const QString elsewhere = QUrl(server->url())
+                                      .adjusted(QUrl::RemovePath)
+                                      .toString()
+                                      .replace(u"127.0.0.1"_s, u"localhost"_s);
+        server->set_faults({{u"foreign_hrefs"_s, elsewhere}});
+        here.sync_once();
+        edit(here, u"Jam"_s, u"Plum jam"_s);
+        here.sync_once();
+        const QStringList seen = server->requests();
+        QVERIFY2(seen.filter(u"password to"_s).isEmpty(), qPrintable(seen.join(u'\n')));
+        QVERIFY2(!seen.filter(u"PUT "_s).isEmpty(), qPrintable(seen.join(u'\n')));
     }
 
     // Two of the server's items under one UID (a server that does not check, an app that copied

@@ -1,16 +1,16 @@
 #include "model/checklist.h"
-#include "sync/list_sync.h"
-#include "sync/list_sync_parts.h"
 #include "sync/sync_run.h"
+#include "sync/sync_texts.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QLocale>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
-using list_sync::new_uid;
-using list_sync::quoted;
-using list_sync::slice_ms;
+using sync_texts::new_uid;
+using sync_texts::quoted;
+using sync_texts::slice_ms;
 
 // The merging part of a sync: the three-way merge beside the event loop, and its outcome given to
 // the list a slice at a time.
@@ -27,7 +27,7 @@ void SyncRun::merge_and_apply()
     static_assert(std::is_nothrow_move_constructible_v<Merged>,
                   "a result that can't be moved is copied out of the thread");
     // The merge and all it takes run beside the event loop; the list may change meanwhile.
-    const QHash<std::uint64_t, QString> &uid_of = context.uid_of;
+    const QHash<std::uint64_t, QString> &uid_of = linked;
     Merging in{
         state.entries,     server, removed, uid_at, twice, state.reserved, state.link.collection,
         !uid_of.isEmpty(), {}};
@@ -68,8 +68,10 @@ SyncRun::Merged SyncRun::merge_apart(Merging in)
     QHash<QString, std::size_t> in_base;
     for (std::size_t at = 0; at < base.size(); ++at)
         in_base.insert(base[at].uid, at);
+    // An item keeps a UID reserved for it until the server is seen to hold it or not: an upload
+    // whose answer was lost, edited since, is still that task.
     for (merge::Local &item : in.local)
-        if (!in_base.contains(item.uid))
+        if (!in_base.contains(item.uid) && !in.reserved.contains(item.uid))
             item.uid.clear();
     // Within a run the list's items are known by id; only at the first sync of a run are they
     // found again by text and place.
@@ -176,7 +178,7 @@ void SyncRun::apply_slice()
     }
     // Only now: an item the sync linked is known by its UID from the next sync on, and one it had
     // not reached yet would count as new.
-    context.uid_of = std::move(linking);
+    linked = std::move(linking);
     if (place_in_order() || changed)
         list_changed();
     tell_merged();
@@ -214,13 +216,13 @@ void SyncRun::tell_merged()
     const merge::Outcome &outcome = merged_now.outcome;
     if (first_sync && (outcome.sent || outcome.received))
         //: %1 is the quoted task list; %2 and %3 are numbers of items
-        Q_EMIT told(ListSync::tr("First sync with %1: %2 sent to the server, %3 received from it.")
+        Q_EMIT told(SyncText::tr("First sync with %1: %2 sent to the server, %3 received from it.")
                         .arg(quoted(state.link.name), QLocale().toString(outcome.sent),
                              QLocale().toString(outcome.received)));
     for (const QString &text : outcome.both_edited)
-        Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
+        Q_EMIT told(SyncText::tr("%1 was also edited on another device; both texts are kept.")
                         .arg(quoted(text)));
     for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
+        Q_EMIT told(SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
                         .arg(quoted(text)));
 }
