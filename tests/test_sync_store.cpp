@@ -558,6 +558,35 @@ private Q_SLOTS:
         }
     }
 
+    // An item deleted here while the server's edit of it reaches the list is merged against that
+    // edit: the edit wins, with the notice, rather than going unseen.
+    void deleted_here_while_an_edit_arrives_data() { TestServers::rows(); }
+
+    void deleted_here_while_an_edit_arrives()
+    {
+        QFETCH(TestServer::Kind, kind);
+        QVERIFY(start(kind));
+        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
+        here.add({u"Milk"_s, u"Eggs"_s});
+        QVERIFY(here.link(*server, path));
+        server->other(path, {u"delete"_s, server->uid_of(path, u"Milk"_s)});
+        server->other(path, {u"set"_s, server->uid_of(path, u"Eggs"_s), u"text=Brown eggs"_s});
+        // Milk leaves the list first; the user deletes Eggs as it does.
+        bool deleted = false;
+        QObject::connect(&here.sync, &ListSync::list_updated, this, [&] {
+            if (!std::exchange(deleted, true))
+                here.list.remove({here.id_of(u"Eggs"_s)});
+        });
+        QSignalSpy told(&here.sync, &ListSync::told);
+        QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
+        QVERIFY(here.sync_once());
+        QCOMPARE(here.texts(), QStringList{u"Brown eggs"_s});
+        QCOMPARE(server->texts(path), QStringList{u"Brown eggs"_s});
+        QVERIFY(!told.isEmpty());
+        QCOMPARE(told.first().first().toString(),
+                 u"“Brown eggs” was deleted on one side and edited on the other; it is kept."_s);
+    }
+
     // A write answered without an ETag is read back; another device's rename made in between is
     // merged, not taken for what this side wrote.
     void changed_before_read_back_data() { TestServers::rows(); }

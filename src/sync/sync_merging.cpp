@@ -139,11 +139,19 @@ void SyncRun::apply_slice()
     while (next_row < last && (next_row % 64 != 0 || slice.elapsed() < slice_ms)) {
         const merge::Row &row = rows[next_row++];
         std::uint64_t id = 0;
-        if (row.id) {
+        if (row.id && list.row_of(*row.id) < 0) {
+            // Deleted here while the server's edit of it came: the edit wins, as in any merge.
+            const auto &[text, done] = merged_now.seen[*row.id];
+            if (row.fields.text == text && row.fields.done == done)
+                continue;
+            Q_EMIT told(
+                SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
+                    .arg(quoted(row.fields.text)));
+            id = list.add(row.fields.text, row.fields.done);
+            changed = true;
+        } else if (row.id) {
             id = *row.id;
             const int at = list.row_of(id);
-            if (at < 0)
-                continue; // deleted meanwhile
             const ItemRecord &record = list.items()[std::size_t(at)];
             const auto &[text, done] = merged_now.seen[id];
             // A field the merge changes and the user changed too since: the user's stays, and
