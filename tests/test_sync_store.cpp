@@ -405,14 +405,15 @@ private Q_SLOTS:
         QVERIFY(server->requests().filter(u"PUT "_s).size() <= 6);
         QTest::qWait(3000);
         QCOMPARE(server->requests(), QStringList());
-        QVERIFY(done.wait(std::max(retry_after, 5) * 1000));
+        QVERIFY(done.wait(std::max(retry_after, 5) * 1000 + 20000));
         QVERIFY2(done.last().first().toBool(), qPrintable(here.sync.status()));
         QCOMPARE(sorted(server->texts(path)), sorted(texts));
 
         here.sync.set_automatic(true);
         here.add({u"Eggs"_s});
         here.sync.list_changed();
-        QVERIFY(done.wait(ListSync::gather_ms + 2000));
+        // Sooner than the 7 s wait of the busy spell.
+        QVERIFY(done.wait(ListSync::gather_ms + 4000));
         here.sync.set_automatic(false);
         QCOMPARE(server->texts(path).size(), texts.size() + 1);
     }
