@@ -7,6 +7,8 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -244,6 +246,32 @@ private Q_SLOTS:
         // Linked again to the same list, by its address: no lists were looked for.
         for (const QString &request : server->requests())
             QVERIFY2(request.section(u' ', 1).startsWith(path), qPrintable(request));
+    }
+
+    // A list that can't be saved while a sync brings changes is told in the notice bar, not in a
+    // modal box inside the sync.
+    void failed_save_during_a_sync_is_a_notice()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
+        const RunningApp app;
+        auto *status = linked_app(app);
+        server->other(path, {u"set"_s, server->uid_of(path, u"Milk"_s), u"text=Oat milk"_s});
+        QVERIFY(QDir().mkdir(u"checklist.json.saving"_s));
+        QString title;
+        const QPointer<QTimer> box = answer_next_message(QMessageBox::Ok, &title);
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Sync incomplete: the list could not "
+                                                           "be saved"_s),
+                                 20000);
+        delete box;
+        QCOMPARE(title, QString());
+        QCOMPARE(app.texts(), (QStringList{u"Oat milk"_s, u"Eggs"_s}));
+        auto *notice = app.child<QLabel>("notice_text");
+        while (notice->isVisible() && !notice->text().contains(u"could not be saved"_s))
+            app.child<QPushButton>("notice_dismiss")->click();
+        QVERIFY(notice->isVisible());
+        QVERIFY(QDir().rmdir(u"checklist.json.saving"_s));
     }
 
     // An address typed with its login in it gives the user name and password to their fields:
