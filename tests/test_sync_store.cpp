@@ -394,7 +394,8 @@ private Q_SLOTS:
         for (int item = 1; item <= 10; ++item)
             texts.append(u"Item %1"_s.arg(item));
         here.add(texts.mid(1));
-        server->set_faults({{u"busy_writes"_s, 1}, {u"retry_after"_s, retry_after}});
+        // Busy for every write until the wait is over.
+        server->set_faults({{u"busy_writes"_s, 100}, {u"retry_after"_s, retry_after}});
         server->requests();
         QSignalSpy done(&here.sync, &ListSync::finished);
         here.sync.sync_now();
@@ -403,6 +404,7 @@ private Q_SLOTS:
         QVERIFY2(here.sync.status().startsWith(u"The server is busy: syncing again at "_s),
                  qPrintable(here.sync.status()));
         QVERIFY(server->requests().filter(u"PUT "_s).size() <= 6);
+        server->set_faults({});
         QTest::qWait(3000);
         QCOMPARE(server->requests(), QStringList());
         QVERIFY(done.wait(std::max(retry_after, 5) * 1000 + 20000));
