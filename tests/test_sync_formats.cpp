@@ -299,6 +299,13 @@ private Q_SLOTS:
                     ":20261216T080000Z\r\nRRULE:FREQ=DAILY\r\n")
             << QByteArrayList{"DTSTART;X-NOTE=" + QByteArray(100, '\x80') + ":20261217T080000Z"}
             << utc(2026, 12, 17, 8) << false;
+        // Ten in New York is 15:00 UTC in winter and 14:00 in summer.
+        QTest::newRow("zoned start, due in UTC, across summer time")
+            << todo("DTSTART;TZID=America/New_York:20270312T090000\r\nDUE:20270312T150000Z\r\n"
+                    "RRULE:FREQ=WEEKLY\r\n")
+            << QByteArrayList{"DTSTART;TZID=America/New_York:20270319T090000",
+                              "DUE:20270319T140000Z"}
+            << utc(2027, 3, 19, 13) << false;
         QTest::newRow("system's zone")
             << todo("DTSTART;TZID=America/New_York:20270305T090000\r\nRRULE:FREQ=WEEKLY\r\n")
             << QByteArrayList{"DTSTART;TZID=America/New_York:20270312T090000"}

@@ -351,13 +351,16 @@ private Q_SLOTS:
     void lost_answer_makes_no_duplicate_data()
     {
         QTest::addColumn<bool>("restart");
-        QTest::newRow("same run") << false;
-        QTest::newRow("after a restart") << true;
+        QTest::addColumn<QString>("edited_to");
+        QTest::newRow("same run") << false << u"Tea"_s;
+        QTest::newRow("after a restart") << true << u"Tea"_s;
+        QTest::newRow("same run, edited before the next sync") << false << u"Green tea"_s;
     }
 
     void lost_answer_makes_no_duplicate()
     {
         QFETCH(bool, restart);
+        QFETCH(QString, edited_to);
         const QString file = folder->path(u"checklist.json"_s);
         auto here = std::make_unique<SyncDevice>(file);
         here->list.add(u"Milk"_s);
@@ -375,9 +378,10 @@ private Q_SLOTS:
             here->list.add(u"Milk"_s);
             here->list.add(u"Tea"_s);
         }
+        here->list.edit(here->id_of(u"Tea"_s), edited_to);
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
-        QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
-        QCOMPARE(here->texts(), (QStringList{u"Milk"_s, u"Tea"_s}));
+        QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, edited_to}));
+        QCOMPARE(here->texts(), (QStringList{u"Milk"_s, edited_to}));
     }
 
     // A list opened again reads what the last sync left after it opens, and its first sync waits

@@ -163,15 +163,22 @@ private Q_SLOTS:
         QTest::addColumn<bool>("replace");
         QTest::addColumn<bool>("take_server");
         QTest::addColumn<QStringList>("result");
+        QTest::addColumn<bool>("by_token");
         for (const auto &[name, kind] : TestServers::with()) {
             QTest::addRow("%s, emptied, empty this list too", name)
-                << kind << false << true << QStringList();
+                << kind << false << true << QStringList() << false;
             QTest::addRow("%s, emptied, upload again", name)
-                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s};
+                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s} << false;
             QTest::addRow("%s, replaced, use the server's items", name)
-                << kind << true << true << QStringList{u"Jam"_s};
+                << kind << true << true << QStringList{u"Jam"_s} << false;
             QTest::addRow("%s, replaced, keep both", name)
-                << kind << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s};
+                << kind << true << false << QStringList{u"Milk"_s, u"Eggs"_s, u"Jam"_s} << false;
+        }
+        for (const auto &[name, kind] : TestServers::with(TestServers::Needs::sync_collection)) {
+            QTest::addRow("%s, emptied by a token's report, empty this list too", name)
+                << kind << false << true << QStringList() << true;
+            QTest::addRow("%s, emptied by a token's report, upload again", name)
+                << kind << false << false << QStringList{u"Milk"_s, u"Eggs"_s} << true;
         }
     }
 
@@ -181,11 +188,14 @@ private Q_SLOTS:
         QFETCH(bool, replace);
         QFETCH(bool, take_server);
         QFETCH(QStringList, result);
+        QFETCH(bool, by_token);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s, u"Eggs"_s});
         // The first sync leaves no token: the next one lists the task list whole.
         QVERIFY(here.link(*server, path));
+        if (by_token)
+            QVERIFY(here.sync_once());
         if (replace) {
             server->other(path, {u"remake"_s, u"Again"_s});
             server->other(path, {u"add"_s, u"Jam"_s, u"0"_s, u"999999"_s});
@@ -267,16 +277,31 @@ private Q_SLOTS:
     }
 
     // After a refused login nothing is asked until a password is given: servers lock accounts.
-    void refused_password_stops_the_sync_data() { TestServers::rows(TestServers::Needs::login); }
+    // A 401 to any request says so, a listing's or the read of an item whose write was refused.
+    void refused_password_stops_the_sync_data()
+    {
+        QTest::addColumn<TestServer::Kind>("kind");
+        QTest::addColumn<bool>("on_read");
+        for (const auto &[name, kind] : TestServers::with(TestServers::Needs::login)) {
+            QTest::addRow("%s, listing", name) << kind << false;
+            QTest::addRow("%s, read after a refused write", name) << kind << true;
+        }
+    }
 
     void refused_password_stops_the_sync()
     {
         QFETCH(TestServer::Kind, kind);
+        QFETCH(bool, on_read);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
         QVERIFY(here.link(*server, path));
-        server->set_password(u"changed"_s);
+        if (on_read) {
+            server->set_faults({{u"precondition"_s, 1}, {u"refuse_get"_s, 1}});
+            edit(here, u"Milk"_s, u"Oat milk"_s);
+        } else {
+            server->set_password(u"changed"_s);
+        }
         server->requests();
         QSignalSpy refused(&here.sync, &ListSync::password_refused);
         QVERIFY(!here.sync_once());
@@ -294,7 +319,8 @@ private Q_SLOTS:
         server->set_password(server->password());
         here.sync.set_password(server->password());
         QVERIFY(here.sync_once());
-        QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        QCOMPARE(server->texts(path),
+                 (QStringList{on_read ? u"Oat milk"_s : u"Milk"_s, u"Eggs"_s}));
     }
 
     // Addresses: a task list given without its trailing slash keeps its items inside it.
@@ -403,58 +429,6 @@ private Q_SLOTS:
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Jam"_s}));
         QVERIFY(server->requests().filter(QRegularExpression(u"^(PUT|DELETE)"_s)).isEmpty());
         QCOMPARE(sorted(server->texts(path)), (QStringList{u"Jam"_s, u"Milk"_s}));
-    }
-
-    // If-Match compares strongly, so a weak ETag sent as it is never matches. A change goes out
-    // once; where the server matches no ETag at all, the change is reported, not sent again.
-    void etags_that_never_match_data()
-    {
-        QTest::addColumn<QString>("fault");
-        QTest::addColumn<bool>("sent");
-        QTest::newRow("weak") << u"weak_etags"_s << true;
-        QTest::newRow("never matching") << u"refuse_if_match"_s << false;
-    }
-
-    void etags_that_never_match()
-    {
-        QFETCH(QString, fault);
-        QFETCH(bool, sent);
-        QVERIFY(start());
-        server->set_faults({{fault, true}});
-        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
-        here.add({u"Milk"_s, u"Eggs"_s});
-        QVERIFY(here.link(*server, path));
-        server->requests();
-        edit(here, u"Eggs"_s, u"Brown eggs"_s);
-
-        QCOMPARE(here.sync_once(), sent);
-        QCOMPARE(server->requests().filter(QRegularExpression(u"^PUT "_s)).size(), 1);
-        QCOMPARE(sorted(server->texts(path)),
-                 (QStringList{sent ? u"Brown eggs"_s : u"Eggs"_s, u"Milk"_s}));
-        if (!sent)
-            QCOMPARE(here.sync.status(),
-                     u"Sync incomplete: “Brown eggs” can't be changed on the server: its entry "
-                     "there can't be edited safely."_s);
-        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Brown eggs"_s}));
-    }
-
-    // A PUT answered without an ETag (the server rewrote the item): the ETag is read then, so
-    // the next sync with nothing to do is one request, not a fetch of everything written.
-    void put_answered_without_etag()
-    {
-        QVERIFY(start());
-        SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
-        here.add({u"Milk"_s});
-        QVERIFY(here.link(*server, path));
-        server->set_faults({{u"no_put_etag"_s, 10}});
-        here.add({u"Eggs"_s});
-        edit(here, u"Milk"_s, u"Oat milk"_s);
-        server->requests();
-        QVERIFY(here.sync_once());
-        QCOMPARE(server->requests().filter(QRegularExpression(u"^GET "_s)).size(), 2);
-        QVERIFY(here.sync_once());
-        QCOMPARE(server->requests().size(), 1);
-        QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Oat milk"_s}));
     }
 
     // Two of the server's items under one UID (a server that does not check, an app that copied

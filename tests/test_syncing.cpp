@@ -3,9 +3,12 @@
 #include "sync_fixture.h"
 
 #include <QCheckBox>
+#include <QDirIterator>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTcpServer>
@@ -243,6 +246,71 @@ private Q_SLOTS:
         // Linked again to the same list, by its address: no lists were looked for.
         for (const QString &request : server->requests())
             QVERIFY2(request.section(u' ', 1).startsWith(path), qPrintable(request));
+    }
+
+    // A list that can't be saved while a sync brings changes is told in the notice bar, not in a
+    // modal box inside the sync.
+    void failed_save_during_a_sync_is_a_notice()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s}));
+        const RunningApp app;
+        auto *status = linked_app(app);
+        server->other(path, {u"set"_s, server->uid_of(path, u"Milk"_s), u"text=Oat milk"_s});
+        QVERIFY(QDir().mkdir(u"checklist.json.saving"_s));
+        QString title;
+        const QPointer<QTimer> box = answer_next_message(QMessageBox::Ok, &title);
+        app.action(u"Sync Now"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Sync incomplete: the list could not "
+                                                           "be saved"_s),
+                                 20000);
+        delete box;
+        QCOMPARE(title, QString());
+        QCOMPARE(app.texts(), (QStringList{u"Oat milk"_s, u"Eggs"_s}));
+        auto *notice = app.child<QLabel>("notice_text");
+        while (notice->isVisible() && !notice->text().contains(u"could not be saved"_s))
+            app.child<QPushButton>("notice_dismiss")->click();
+        QVERIFY(notice->isVisible());
+        QVERIFY(QDir().rmdir(u"checklist.json.saving"_s));
+    }
+
+    // An address typed with its login in it gives the user name and password to their fields:
+    // neither the link, the state file nor the Server field keeps them.
+    void login_in_the_address_moves_to_its_fields()
+    {
+        const WorkingFolder folder;
+        const RunningApp app;
+        const QString list_name = path.section(u'/', -2, -2);
+        answer_next_modal<SyncDialog>([this, list_name](SyncDialog *dialog) {
+            const auto edit = [dialog](const char *name) {
+                return dialog->findChild<QLineEdit *>(QLatin1StringView(name));
+            };
+            edit("server")->setText(server->url().replace(u"://"_s, u"://test:secret@"_s));
+            dialog->findChild<QPushButton *>(u"find_lists"_s)->click();
+            QCOMPARE(edit("server")->text(), server->url());
+            QCOMPARE(edit("user")->text(), u"test"_s);
+            QCOMPARE(edit("password")->text(), u"secret"_s);
+            auto *lists = dialog->findChild<QListWidget *>(u"task_lists"_s);
+            QTRY_VERIFY_WITH_TIMEOUT(!lists->findItems(list_name, Qt::MatchExactly).isEmpty(),
+                                     20000);
+            lists->setCurrentItem(lists->findItems(list_name, Qt::MatchExactly).first());
+            dialog->findChild<QPushButton *>(u"sync_button"_s)->click();
+        });
+        app.action(u"Sync with Server\u2026"_s)->trigger();
+        auto *status = app.child<QLabel>("sync_status");
+        QTRY_VERIFY_WITH_TIMEOUT(status->text().startsWith(u"Synced with “"_s), 20000);
+        QDirIterator states(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+                                u"/sync"_s,
+                            QDir::Files);
+        while (states.hasNext()) {
+            QFile state(states.next());
+            QVERIFY(state.open(QIODevice::ReadOnly));
+            QVERIFY2(!state.readAll().contains("secret"), qPrintable(state.fileName()));
+        }
+        SyncDialog *dialog = open_sync_window(app);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->findChild<QLineEdit *>(u"server"_s)->text(), server->url());
+        dialog->reject();
     }
 
     // The plain-http warning comes and goes as the address is typed; the window keeps its width.

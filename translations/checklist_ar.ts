@@ -1107,7 +1107,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>رفض الخادم كلمة السر.</translation>
+        <translation type="vanished">رفض الخادم كلمة السر.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

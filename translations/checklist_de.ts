@@ -1035,7 +1035,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Der Server hat das Passwort abgelehnt.</translation>
+        <translation type="vanished">Der Server hat das Passwort abgelehnt.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1035,7 +1035,7 @@ Se muestran los elementos que se pudieron leer.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>El servidor rechazó la contraseña.</translation>
+        <translation type="vanished">El servidor rechazó la contraseña.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

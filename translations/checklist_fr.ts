@@ -1035,7 +1035,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Le serveur a refusé le mot de passe.</translation>
+        <translation type="vanished">Le serveur a refusé le mot de passe.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1035,7 +1035,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>השרת דחה את הססמה.</translation>
+        <translation type="vanished">השרת דחה את הססמה.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1035,7 +1035,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Il server ha rifiutato la password.</translation>
+        <translation type="vanished">Il server ha rifiutato la password.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1017,7 +1017,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>サーバーがパスワードを拒否しました。</translation>
+        <translation type="vanished">サーバーがパスワードを拒否しました。</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

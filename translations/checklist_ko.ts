@@ -1017,7 +1017,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>서버가 암호를 거부했습니다.</translation>
+        <translation type="vanished">서버가 암호를 거부했습니다.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1035,7 +1035,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>De server weigerde het wachtwoord.</translation>
+        <translation type="vanished">De server weigerde het wachtwoord.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1053,7 +1053,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Serwer odrzucił hasło.</translation>
+        <translation type="vanished">Serwer odrzucił hasło.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

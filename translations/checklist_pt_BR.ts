@@ -1035,7 +1035,7 @@ Os itens que puderam ser lidos são mostrados.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>O servidor recusou a senha.</translation>
+        <translation type="vanished">O servidor recusou a senha.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -1053,7 +1053,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Сервер отклонил пароль.</translation>
+        <translation type="vanished">Сервер отклонил пароль.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

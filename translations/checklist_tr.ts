@@ -1017,7 +1017,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     </message>
     <message>
         <source>The server refused the password.</source>
-        <translation>Sunucu parolayı reddetti.</translation>
+        <translation type="vanished">Sunucu parolayı reddetti.</translation>
     </message>
     <message>
         <source>The server answered %1 to a change of %2.</source>

@@ -100,6 +100,7 @@ SyncDialog::SyncDialog(QWidget *parent, const SyncState::Link &link, const QStri
 
     connect(find_button, &QPushButton::clicked, this, &SyncDialog::find_lists);
     connect(server, &QLineEdit::returnPressed, this, &SyncDialog::find_lists);
+    connect(server, &QLineEdit::editingFinished, this, &SyncDialog::take_login_from_address);
     // With the linked list chosen, Return in the password field is left to the Sync button.
     connect(password_field, &QLineEdit::returnPressed, this, [this] {
         if (!remembered || lists->currentItem() != remembered)
@@ -165,6 +166,20 @@ QString SyncDialog::password() const
     return password_field->text();
 }
 
+// An address typed as https://user:pass@host/ gives its user name and password to their fields:
+// in the address they would be kept in the link and shown in the Server field.
+void SyncDialog::take_login_from_address()
+{
+    const QUrl url = server_url();
+    if (url.userInfo().isEmpty())
+        return;
+    if (!url.userName().isEmpty())
+        user->setText(url.userName());
+    if (!url.password().isEmpty())
+        password_field->setText(url.password());
+    server->setText(url.adjusted(QUrl::RemoveUserInfo).toString());
+}
+
 QUrl SyncDialog::server_url() const
 {
     QString text = server->text().trimmed();
@@ -181,7 +196,7 @@ void SyncDialog::say(const QString &text)
 
 void SyncDialog::prepare_client()
 {
-    client.set_login(user->text(), password_field->text());
+    client.set_login(server_url(), user->text(), password_field->text());
     client.set_plain_http_allowed(plain->isChecked());
     client.set_trusted_certificate(trusted_pin());
 }
@@ -194,6 +209,7 @@ QByteArray SyncDialog::trusted_pin() const
 
 void SyncDialog::find_lists()
 {
+    take_login_from_address();
     const QUrl url = server_url();
     if (!url.isValid() || url.host().isEmpty()) {
         say(tr("Enter the server's address, such as https://cloud.example.org."));

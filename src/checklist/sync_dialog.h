@@ -37,6 +37,7 @@ private:
     void prepare_client();
     QByteArray trusted_pin() const;
     QUrl server_url() const;
+    void take_login_from_address();
 
     DavClient client;
     QLineEdit *server;

@@ -65,7 +65,14 @@ void ChecklistApp::make_sync()
     });
     connect(sync, &ListSync::list_updated, this, [this] {
         items_frame->list_replaced();
-        store_items();
+        // A modal box would hold the sync, and the user, inside it: the notice bar says it, and
+        // the sync keeps its last state until the list is saved.
+        if (const QString failure = store->save(); !failure.isEmpty())
+            notice_bar->post(tr("The checklist could not be saved to %1.\n\n%2\n\nThe change is "
+                                "shown but not kept; the next change will try to save again.")
+                                 .arg(store->file_name(), failure)
+                                 .replace(u"\n\n"_s, u" "_s),
+                             {}, {});
     });
     connect(sync, &ListSync::told, this,
             [this](const QString &text) { notice_bar->post(text, {}, {}); });

@@ -18,19 +18,21 @@ namespace {
 constexpr int most_redirects = 5;
 constexpr int transfer_timeout_ms = 30'000;
 
-// RFC 9110 §10.2.3: seconds, or an HTTP date. Without one, a minute.
+// RFC 9110 §10.2.3: seconds, or an HTTP date. Without one, a minute. Never less than a few
+// seconds, so that "0" does not make a loop of requests, nor more than an hour.
 int retry_after(const QByteArray &value)
 {
+    constexpr int least_s = 5;
     constexpr int most_s = 3600;
     bool seconds = false;
     const int after = value.trimmed().toInt(&seconds);
     if (seconds)
-        return std::clamp(after, 0, most_s);
+        return std::clamp(after, least_s, most_s);
     const QDateTime at =
         QDateTime::fromString(QString::fromLatin1(value.trimmed()), Qt::RFC2822Date);
     if (!at.isValid())
         return 60;
-    return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(at), 0, most_s));
+    return int(std::clamp<qint64>(QDateTime::currentDateTimeUtc().secsTo(at), least_s, most_s));
 }
 
 int default_port(const QUrl &url)
@@ -98,11 +100,18 @@ QByteArray DavClient::Pin::kept() const
     return sha256.isEmpty() || host.isEmpty() ? sha256 : sha256 + '@' + host.toUtf8();
 }
 
-void DavClient::set_login(const QString &user, const QString &password)
+void DavClient::set_login(const QUrl &to, const QString &user, const QString &password)
 {
+    origin = to;
     authorization = user.isEmpty() && password.isEmpty()
                         ? QByteArray()
                         : "Basic " + (user + u':' + password).toUtf8().toBase64();
+}
+
+bool DavClient::same_origin(const QUrl &a, const QUrl &b)
+{
+    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(default_port(a)) == b.port(default_port(b));
 }
 
 bool DavClient::is_loopback(const QUrl &url)
@@ -151,7 +160,8 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                          QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept-Encoding", "identity");
     request.setRawHeader("User-Agent", "Checklist/" CHECKLIST_VERSION);
-    if (!authorization.isEmpty())
+    const bool foreign = !same_origin(url, origin);
+    if (!authorization.isEmpty() && !foreign)
         request.setRawHeader("Authorization", authorization);
     if (!body.isEmpty() && !verb.startsWith("PUT"))
         request.setRawHeader("Content-Type", "application/xml; charset=utf-8");
@@ -194,6 +204,7 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
         Reply answer;
         answer.url = url;
         answer.redirected = redirected;
+        answer.foreign = foreign;
         answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (failure->isEmpty() && reply->isOpen()) {
             if (verb == "PROPFIND" || verb == "REPORT")
@@ -220,10 +231,7 @@ void DavClient::send_to(const QByteArray &verb, const QUrl &url, const QByteArra
                               answer.status == 303 || answer.status == 307 || answer.status == 308;
         if (redirect && redirects_left > 0) {
             const QUrl target = url.resolved(QUrl::fromEncoded(reply->rawHeader("Location")));
-            const bool same_origin =
-                target.scheme() == url.scheme() && target.host() == url.host() &&
-                target.port(default_port(target)) == url.port(default_port(url));
-            if (target.isValid() && same_origin) {
+            if (target.isValid() && same_origin(target, url)) {
                 send_to(verb, target, body, headers, done, redirects_left - 1, true);
                 return;
             }

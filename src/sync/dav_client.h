@@ -39,6 +39,7 @@ public:
         QString error;          // why there was no usable answer, in plain words
         QByteArray certificate; // SHA-256 of the server's certificate, hex, on a TLS problem
         bool too_large = false; // cut off at `largest_answer`
+        bool foreign = false;   // sent outside the login's origin, so without the password
 
         bool ok() const { return status >= 200 && status < 300; }
     };
@@ -47,7 +48,10 @@ public:
 
     explicit DavClient(QObject *parent = nullptr);
 
-    void set_login(const QString &user, const QString &password);
+    // The password goes only to `origin`'s scheme, host and port: an address a server names
+    // elsewhere is asked without it.
+    void set_login(const QUrl &origin, const QString &user, const QString &password);
+    static bool same_origin(const QUrl &a, const QUrl &b);
     // A certificate (SHA-256 of the server's own, hex) that the user chose to trust despite its
     // TLS problems, and the host they accepted it for: the same certificate elsewhere is not
     // trusted. A link keeps it as "SHA-256@host"; one kept without a host, as older links are,
@@ -87,6 +91,7 @@ private:
 
     QNetworkAccessManager *network;
     QByteArray authorization;
+    QUrl origin;
     Pin trusted;
     bool plain_allowed = false;
     quint64 generation = 0;

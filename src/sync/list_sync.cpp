@@ -1,20 +1,18 @@
 #include "sync/list_sync.h"
 #include "model/checklist.h"
-#include "sync/list_sync_parts.h"
 #include "sync/multistatus.h"
+#include "sync/sync_texts.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QFutureWatcher>
 #include <QLocale>
-#include <QUuid>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using list_sync::new_uid;
-using list_sync::quoted;
+using sync_texts::quoted;
 
 namespace {
 
@@ -28,13 +26,15 @@ std::pair<QDateTime, qint64> stamp_of(const QString &path)
     return {file.lastModified(), file.size()};
 }
 
-// Members resolve against a collection only with its trailing slash.
+// Members resolve against a collection only with its trailing slash. A user name and password
+// written into the address would be kept in the state file: they are the login's.
 QString with_slash(const QString &collection)
 {
-    QUrl url(collection);
-    if (collection.isEmpty() || url.path().endsWith(u'/'))
+    QUrl url = QUrl(collection).adjusted(QUrl::RemoveUserInfo);
+    if (collection.isEmpty())
         return collection;
-    url.setPath(url.path() + u'/');
+    if (!url.path().endsWith(u'/'))
+        url.setPath(url.path() + u'/');
     return url.toString();
 }
 
@@ -47,17 +47,6 @@ QString clock_time(const QTime &time)
 }
 
 } // namespace
-
-QString list_sync::new_uid()
-{
-    return QUuid::createUuid().toString(QUuid::WithoutBraces);
-}
-
-QString list_sync::quoted(const QString &text)
-{
-    //: A task list's or an item's text quoted in a notice; use the language's quotation marks
-    return ListSync::tr("\u201c%1\u201d").arg(text);
-}
 
 ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     : QObject(parent)
@@ -74,8 +63,10 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     every.setInterval(every_ms);
     connect(&soon, &QTimer::timeout, this, &ListSync::sync_now);
     connect(&every, &QTimer::timeout, this, &ListSync::sync_now);
+    resume.setSingleShot(true);
+    connect(&resume, &QTimer::timeout, this, &ListSync::sync_now);
     saver.setMaxThreadCount(1);
-    client.set_login(state.link.user, {});
+    client.set_login(QUrl(state.link.collection), state.link.user, {});
     client.set_trusted_certificate(state.link.certificate);
     client.set_plain_http_allowed(state.link.plain_http);
     if (!linked())
@@ -151,7 +142,7 @@ void ListSync::link_to(const SyncState::Link &given, const QString &password)
     }
     state.link = link;
     asking = false;
-    client.set_login(link.user, password);
+    client.set_login(QUrl(link.collection), link.user, password);
     password_known = true;
     client.set_trusted_certificate(link.certificate);
     client.set_plain_http_allowed(link.plain_http);
@@ -172,6 +163,7 @@ bool ListSync::unlink()
     cancel_run();
     soon.stop();
     every.stop();
+    resume.stop();
     state = SyncState();
     uid_of.clear();
     asking = false;
@@ -184,7 +176,7 @@ bool ListSync::unlink()
 
 void ListSync::set_password(const QString &password)
 {
-    client.set_login(state.link.user, password);
+    client.set_login(QUrl(state.link.collection), state.link.user, password);
     password_known = true;
 }
 
@@ -229,11 +221,9 @@ void ListSync::sync_now()
     // locking the account for a while.
     if (!linked() || !password_known || asking)
         return;
-    if (not_before.isValid() && QDateTime::currentDateTime() < not_before) {
-        if (!soon.isActive())
-            soon.start(int(QDateTime::currentDateTime().msecsTo(not_before)) + 100);
+    // `resume` asks again when the busy server said.
+    if (not_before.isValid() && QDateTime::currentDateTime() < not_before)
         return;
-    }
     if (running()) {
         again = true;
         return;
@@ -249,11 +239,11 @@ void ListSync::sync_now()
     soon.stop();
     again = false;
     const SyncRun::Context context{
-        list, client, uid_of, save_list,
+        list, client, save_list,
         [this](const SyncState &copy, std::function<void(const QString &)> then) {
             save_state_later(copy, std::move(then));
         }};
-    run = new SyncRun(context, state, std::exchange(take_emptied, false), this);
+    run = new SyncRun(context, state, uid_of, std::exchange(take_emptied, false), this);
     connect(run, &SyncRun::list_updated, this, &ListSync::list_updated);
     connect(run, &SyncRun::told, this, &ListSync::told);
     connect(run, &SyncRun::deleted_there, this, &ListSync::deleted_there);
@@ -304,8 +294,10 @@ void ListSync::forget_last_sync()
 void ListSync::run_ended(const SyncRun::Result &result)
 {
     using Ending = SyncRun::Ending;
-    if (result.ending != Ending::list_not_saved)
+    if (result.ending != Ending::list_not_saved) {
         state = run->take_state();
+        uid_of = run->take_links();
+    }
     run->deleteLater();
     run = nullptr;
     const QString name = quoted(state.link.name);
@@ -337,8 +329,9 @@ void ListSync::run_ended(const SyncRun::Result &result)
         break;
     case Ending::busy:
         // A busy or rate-limiting server is asked again only when it said, and then by itself.
+        // Its own timer: the wait is not the interval of changes gathered after it.
         not_before = QDateTime::currentDateTime().addSecs(result.retry_after_s);
-        soon.start(int(result.retry_after_s * 1000 + 100));
+        resume.start(result.retry_after_s * 1000 + 100);
         set_status(
             tr("The server is busy: syncing again at %1").arg(clock_time(not_before.time())));
         break;

@@ -97,6 +97,7 @@ private:
     std::unique_ptr<QLockFile> lock;
     QTimer soon;
     QTimer every;
+    QTimer resume;
     QDateTime not_before; // the server asked to be left alone until then
     bool automatic = true;
     bool password_known = false; // from the keyring or the user, until then no sync

@@ -1,7 +1,6 @@
-#include "sync/list_sync.h"
-#include "sync/list_sync_parts.h"
 #include "sync/multistatus.h"
 #include "sync/sync_run.h"
+#include "sync/sync_texts.h"
 
 #include <QElapsedTimer>
 #include <QFutureWatcher>
@@ -11,7 +10,7 @@
 #include <algorithm>
 
 using namespace Qt::StringLiterals;
-using list_sync::slice_ms;
+using sync_texts::slice_ms;
 
 // The listing part of a sync: what changed on the server since the last sync, by sync-collection
 // or PROPFIND, read a slice at a time, and the items fetched. Only a complete listing or a 404
@@ -122,13 +121,14 @@ void SyncRun::take_items(const DavClient::Reply &reply, std::function<void()> th
         [this, then = std::move(then)](bool ok, const QByteArray &) {
             if (!ok)
                 return end(
-                    {Ending::failed, ListSync::tr("The server's answer could not be read.")});
+                    {Ending::failed, SyncText::tr("The server's answer could not be read.")});
             then();
         });
 }
 
 void SyncRun::take_item(const multistatus::Response &response)
 {
+    answered.insert(key_of(response.href));
     if (response.status == 404 || response.calendar_data.isEmpty())
         return; // gone since the listing: the next listing says so for sure
     const std::optional<vtodo::Todo> todo = vtodo::read(response.calendar_data);
@@ -208,13 +208,13 @@ void SyncRun::list_changes(bool complete)
                 [this, cut_short](bool ok, const QByteArray &token) {
                     if (!ok)
                         return end({Ending::failed,
-                                    ListSync::tr("The server's answer could not be read.")});
+                                    SyncText::tr("The server's answer could not be read.")});
                     new_token = token;
                     if (*cut_short) {
                         // Cut short without a token to go on from: nothing to trust.
                         if (new_token.isEmpty() || ++pages >= most_pages)
                             return end(
-                                {Ending::failed, ListSync::tr("The server cut its answer short.")});
+                                {Ending::failed, SyncText::tr("The server cut its answer short.")});
                         return list_changes(complete_listing);
                     }
                     fetch_changed();
@@ -252,11 +252,11 @@ void SyncRun::list_by_propfind()
                 [this, has_own, cut_short](bool ok, const QByteArray &) {
                     if (*cut_short)
                         return end(
-                            {Ending::failed, ListSync::tr("The server cut its answer short.")});
+                            {Ending::failed, SyncText::tr("The server cut its answer short.")});
                     // Only a listing that is surely of this collection is complete.
                     if (!ok || !*has_own)
                         return end({Ending::failed,
-                                    ListSync::tr("The server's answer could not be read.")});
+                                    SyncText::tr("The server's answer could not be read.")});
                     fetch_changed();
                 });
         });
@@ -281,13 +281,14 @@ void SyncRun::fetch_changed()
         fetched_up_to = 0;
         fetch_batch();
     });
-    watcher->setFuture(QtConcurrent::run(&SyncRun::changes_of, state.entries, listed,
+    watcher->setFuture(QtConcurrent::run(&SyncRun::changes_of, state.entries, listed, removed,
                                          complete_listing, take_emptied, state.link.collection));
 }
 
 // Beside the event loop: for ten thousand items this took 12 ms.
 SyncRun::Changes SyncRun::changes_of(const QList<SyncState::Entry> &entries,
-                                     const QHash<QString, QByteArray> &listed, bool complete,
+                                     const QHash<QString, QByteArray> &listed,
+                                     const QSet<QString> &reported_removed, bool complete,
                                      bool take_emptied, const QString &collection)
 {
     Changes changes;
@@ -297,9 +298,11 @@ SyncRun::Changes SyncRun::changes_of(const QList<SyncState::Entry> &entries,
         known.insert(key_in(collection, entry.href), &entry);
     // A whole listing that is empty, or shares no item with the last sync, is as likely an error
     // or another collection under the same address as a deletion of everything: the user says.
-    changes.emptied = complete && !known.isEmpty() &&
-                      std::none_of(known.keyBegin(), known.keyEnd(),
-                                   [&](const QString &key) { return listed.contains(key); });
+    // So does a token's report that removes every item.
+    const auto gone = [&](const QString &key) {
+        return complete ? !listed.contains(key) : reported_removed.contains(key);
+    };
+    changes.emptied = !known.isEmpty() && std::all_of(known.keyBegin(), known.keyEnd(), gone);
     changes.replaced = changes.emptied && !listed.isEmpty();
     if (complete && (!changes.emptied || take_emptied))
         for (auto entry = known.cbegin(); entry != known.cend(); ++entry)
@@ -316,6 +319,11 @@ SyncRun::Changes SyncRun::changes_of(const QList<SyncState::Entry> &entries,
 void SyncRun::fetch_batch()
 {
     if (fetched_up_to >= to_fetch.size()) {
+        // An item listed but left out of the answers is fetched next time: the token stays
+        // where it names it again.
+        if (std::any_of(to_fetch.cbegin(), to_fetch.cend(),
+                        [this](const QString &key) { return !answered.contains(key); }))
+            new_token.clear();
         merge_and_apply();
         return;
     }

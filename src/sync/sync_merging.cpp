@@ -1,15 +1,15 @@
 #include "model/checklist.h"
-#include "sync/list_sync.h"
-#include "sync/list_sync_parts.h"
 #include "sync/sync_run.h"
+#include "sync/sync_texts.h"
 
 #include <QElapsedTimer>
+#include <QFutureWatcher>
 #include <QtConcurrent/QtConcurrentRun>
 
 using namespace Qt::StringLiterals;
-using list_sync::new_uid;
-using list_sync::quoted;
-using list_sync::slice_ms;
+using sync_texts::new_uid;
+using sync_texts::quoted;
+using sync_texts::slice_ms;
 
 // The merging part of a sync: the three-way merge beside the event loop, and its outcome given to
 // the list a slice at a time.
@@ -26,7 +26,7 @@ void SyncRun::merge_and_apply()
     static_assert(std::is_nothrow_move_constructible_v<Merged>,
                   "a result that can't be moved is copied out of the thread");
     // The merge and all it takes run beside the event loop; the list may change meanwhile.
-    const QHash<std::uint64_t, QString> &uid_of = context.uid_of;
+    const QHash<std::uint64_t, QString> &uid_of = linked;
     Merging in{
         state.entries,     server, removed, uid_at, twice, state.reserved, state.link.collection,
         !uid_of.isEmpty(), {}};
@@ -67,8 +67,10 @@ SyncRun::Merged SyncRun::merge_apart(Merging in)
     QHash<QString, std::size_t> in_base;
     for (std::size_t at = 0; at < base.size(); ++at)
         in_base.insert(base[at].uid, at);
+    // An item keeps a UID reserved for it until the server is seen to hold it or not: an upload
+    // whose answer was lost, edited since, is still that task.
     for (merge::Local &item : in.local)
-        if (!in_base.contains(item.uid))
+        if (!in_base.contains(item.uid) && !in.reserved.contains(item.uid))
             item.uid.clear();
     // Within a run the list's items are known by id; only at the first sync of a run are they
     // found again by text and place.
@@ -136,11 +138,19 @@ void SyncRun::apply_slice()
     while (next_row < last && (next_row % 64 != 0 || slice.elapsed() < slice_ms)) {
         const merge::Row &row = rows[next_row++];
         std::uint64_t id = 0;
-        if (row.id) {
+        if (row.id && list.row_of(*row.id) < 0) {
+            // Deleted here while the server's edit of it came: the edit wins, as in any merge.
+            const auto &[text, done] = merged_now.seen[*row.id];
+            if (row.fields.text == text && row.fields.done == done)
+                continue;
+            Q_EMIT told(
+                SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
+                    .arg(quoted(row.fields.text)));
+            id = list.add(row.fields.text, row.fields.done);
+            changed = true;
+        } else if (row.id) {
             id = *row.id;
             const int at = list.row_of(id);
-            if (at < 0)
-                continue; // deleted meanwhile
             const ItemRecord &record = list.items()[std::size_t(at)];
             const auto &[text, done] = merged_now.seen[id];
             // A field the merge changes and the user changed too since: the user's stays, and
@@ -175,7 +185,7 @@ void SyncRun::apply_slice()
     }
     // Only now: an item the sync linked is known by its UID from the next sync on, and one it had
     // not reached yet would count as new.
-    context.uid_of = std::move(linking);
+    linked = std::move(linking);
     if (place_in_order() || changed)
         list_changed();
     tell_merged();
@@ -218,24 +228,24 @@ void SyncRun::tell_merged()
         const QString list = quoted(state.link.name);
         //: %1 is the quoted task list
         const QString sent_text =
-            ListSync::tr("First sync with %1: %Ln item(s) sent to the server.", nullptr, sent)
+            SyncText::tr("First sync with %1: %Ln item(s) sent to the server.", nullptr, sent)
                 .arg(list);
         //: %1 is the quoted task list
         const QString received_text =
-            ListSync::tr("First sync with %1: %Ln item(s) received from the server.", nullptr,
+            SyncText::tr("First sync with %1: %Ln item(s) received from the server.", nullptr,
                          received)
                 .arg(list);
         //: Follows "First sync with “Shopping”: 2 items sent to the server."
         const QString also_received =
-            ListSync::tr("%Ln item(s) received from the server.", nullptr, received);
+            SyncText::tr("%Ln item(s) received from the server.", nullptr, received);
         Q_EMIT told(!received ? sent_text
                     : !sent   ? received_text
                               : sent_text + u' ' + also_received);
     }
     for (const QString &text : outcome.both_edited)
-        Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
+        Q_EMIT told(SyncText::tr("%1 was also edited on another device; both texts are kept.")
                         .arg(quoted(text)));
     for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
+        Q_EMIT told(SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
                         .arg(quoted(text)));
 }

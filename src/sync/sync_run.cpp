@@ -1,7 +1,6 @@
 #include "sync/sync_run.h"
-#include "sync/list_sync.h"
-#include "sync/list_sync_parts.h"
 #include "sync/multistatus.h"
+#include "sync/sync_texts.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -10,14 +9,14 @@
 
 using namespace Qt::StringLiterals;
 
-// The sync's texts are all in ListSync's translation context, whichever part says them.
-
-SyncRun::SyncRun(const Context &context, const SyncState &state, bool take_emptied, QObject *parent)
+SyncRun::SyncRun(const Context &context, const SyncState &state,
+                 const QHash<std::uint64_t, QString> &uid_of, bool take_emptied, QObject *parent)
     : QObject(parent)
     , context(context)
     , list(context.list)
     , client(context.client)
     , state(state)
+    , linked(uid_of)
     , take_emptied(take_emptied)
     , first_sync(state.entries.empty() && state.sync_token.isEmpty())
     // A first sync ends with its state written, link and all, even when it found nothing.
@@ -74,8 +73,8 @@ void SyncRun::end(Result result)
 void SyncRun::order_entries()
 {
     QHash<QString, int> row_of_uid;
-    row_of_uid.reserve(context.uid_of.size());
-    for (auto item = context.uid_of.cbegin(); item != context.uid_of.cend(); ++item)
+    row_of_uid.reserve(linked.size());
+    for (auto item = linked.cbegin(); item != linked.cend(); ++item)
         row_of_uid.insert(item.value(), list.row_of(item.key()));
     const QList<SyncState::Entry> &entries = state.entries;
     std::vector<std::pair<int, qsizetype>> ranks;
@@ -119,7 +118,7 @@ void SyncRun::list_changed()
 void SyncRun::fail(const DavClient::Reply &reply)
 {
     Result result;
-    if (reply.status == 401) {
+    if (reply.status == 401 && !reply.foreign) {
         result.ending = Ending::password_refused;
     } else if (reply.retry_after_s >= 0) {
         result.ending = Ending::busy;
@@ -137,14 +136,14 @@ void SyncRun::fail(const DavClient::Reply &reply)
             result.failure = reply.error;
         else if (!reply.moved_to.isEmpty())
             result.failure =
-                ListSync::tr("The server sends the task list on to another server, %1: Sync with "
+                SyncText::tr("The server sends the task list on to another server, %1: Sync with "
                              "Server… to link it there.")
                     .arg(reply.moved_to.toDisplayString());
         else if (reply.redirected)
-            result.failure = ListSync::tr("The task list has moved to %1; link it again.")
+            result.failure = SyncText::tr("The task list has moved to %1; link it again.")
                                  .arg(reply.url.toString());
         else
-            result.failure = ListSync::tr("The server answered %1.").arg(reply.status);
+            result.failure = SyncText::tr("The server answered %1.").arg(reply.status);
     }
     end(result);
 }

@@ -57,19 +57,22 @@ public:
     struct Context {
         Checklist &list;
         DavClient &client;
-        QHash<std::uint64_t, QString> &uid_of; // the list's items linked to the server's, by id
-        std::function<QString()> save_list;    // the list file: empty, or why it failed
+        std::function<QString()> save_list; // the list file: empty, or why it failed
         std::function<void(const SyncState &, std::function<void(const QString &)>)> save_state;
     };
 
-    // `take_emptied`: the user said the server's empty or new task list is right.
-    SyncRun(const Context &context, const SyncState &state, bool take_emptied,
+    // The run works on its own copies of the state and of `uid_of`, the list's items linked to
+    // the server's by id. `take_emptied`: the user said the server's empty or new task list is
+    // right.
+    SyncRun(const Context &context, const SyncState &state,
+            const QHash<std::uint64_t, QString> &uid_of, bool take_emptied,
             QObject *parent = nullptr);
     ~SyncRun() override;
 
     void start();
-    // The state to keep once the run ended, unless the list could not be saved.
+    // What the run hands back once it ended, unless the list could not be saved.
     SyncState take_state() { return std::move(state); }
+    QHash<std::uint64_t, QString> take_links() { return std::move(linked); }
 
 Q_SIGNALS:
     void list_updated();
@@ -141,7 +144,8 @@ private:
                         std::function<void(bool ok, const QByteArray &token)> then);
     void read_slice();
     static Changes changes_of(const QList<SyncState::Entry> &entries,
-                              const QHash<QString, QByteArray> &listed, bool complete,
+                              const QHash<QString, QByteArray> &listed,
+                              const QSet<QString> &reported_removed, bool complete,
                               bool take_emptied, const QString &collection);
 
     // Merging.
@@ -158,13 +162,16 @@ private:
     void write_next();
     void send(Write write);
     void written(Write write, const DavClient::Reply &reply);
-    void read_etag(Write write);
-    void send_again_as_new(Write write);
+    void read_back(Write write);
     void refetch(Write write);
     void merge_again(Write write, const ServerItem &now);
+    void merge_deleted(Write write);
     void keep_entry(const QString &uid, const ServerItem &item);
     void drop_entry(const QString &uid);
-    void refuse_writes(const QString &failure);
+    void stop(const DavClient::Reply &reply);
+    void note_failure(const QString &failure);
+    static QString failure_of(const DavClient::Reply &reply, const Write &write);
+    void checkpoint();
     void move_on(Write &write);
 
     void fail(const DavClient::Reply &reply);
@@ -183,6 +190,7 @@ private:
     Checklist &list;
     DavClient &client;
     SyncState state;
+    QHash<std::uint64_t, QString> linked; // the list's items linked to the server's, by id
     const bool take_emptied;
     const bool first_sync;
     bool ending = false;
@@ -196,6 +204,7 @@ private:
     QSet<QString> removed;             // href keys
     std::vector<QString> to_fetch;
     std::size_t fetched_up_to = 0;
+    QSet<QString> answered;            // href keys the fetch answered for
     QHash<QString, ServerItem> server; // by UID, after the listing
     QHash<QString, QString> uid_at;    // href key -> UID
     QSet<QString> twice;               // UIDs the server holds more than once
@@ -210,7 +219,7 @@ private:
     Merged merged_now;
     std::size_t next_row = 0;              // the outcome's next row
     std::vector<std::uint64_t> order;      // the list's items in the outcome's order
-    QHash<std::uint64_t, QString> linking; // becomes `uid_of` once the whole outcome is in
+    QHash<std::uint64_t, QString> linking; // becomes `linked` once the whole outcome is in
     QSet<QString> stale;                   // items the user changed meanwhile, by UID
 
     // The writes.
@@ -218,8 +227,7 @@ private:
     int in_flight = 0;
     int unsaved_writes = 0;
     QString write_failure;
-    bool refused = false;                 // the server refused the password
-    QSet<QString> etag_known;             // items whose ETag was read after a PUT that gave none
+    std::optional<Result> stopped; // nothing more is sent: the password refused, or a busy server
     QHash<QString, std::size_t> entry_at; // UID -> index in state.entries
 
     bool state_changed = false; // since the state was last written

@@ -1,23 +1,18 @@
 #include "model/checklist.h"
-#include "sync/list_sync.h"
-#include "sync/list_sync_parts.h"
 #include "sync/sync_run.h"
+#include "sync/sync_texts.h"
 
 #include <QLocale>
 #include <QPointer>
 
 using namespace Qt::StringLiterals;
-using list_sync::new_uid;
-using list_sync::quoted;
+using sync_texts::quoted;
 
 // The writing half of a sync: conditional writes, a few at a time, and what a refused one does.
 
 namespace {
 
 constexpr int most_in_flight = 6;
-constexpr int most_tries = 3;
-// While writing, the state is saved after this many answers, so that a kill repeats little.
-constexpr int save_every = 50;
 
 } // namespace
 
@@ -135,7 +130,7 @@ void SyncRun::start_writes()
             run->write_next();
         else
             run->end({Ending::failed,
-                      ListSync::tr("The sync state could not be kept: %1").arg(failure)});
+                      SyncText::tr("The sync state could not be kept: %1").arg(failure)});
     });
 }
 
@@ -149,7 +144,7 @@ void SyncRun::write_next()
     if (in_flight == 0 && writes.empty())
         later([this] {
             if (in_flight == 0 && writes.empty())
-                end(refused ? Result{Ending::password_refused}
+                end(stopped ? *stopped
                             : Result{write_failure.isEmpty() ? Ending::synced : Ending::failed,
                                      write_failure});
         });
@@ -159,20 +154,21 @@ void SyncRun::send(Write write)
 {
     ++write.tries;
     const QDateTime now = QDateTime::currentDateTimeUtc();
+    // An item brought back against a deletion is made again from the server's last text.
     if (write.kind == Write::Kind::create)
-        write.body = vtodo::created(write.uid, write.fields, now);
+        write.body = write.server.ics.isEmpty()
+                         ? vtodo::created(write.uid, write.fields, now)
+                         : vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
     else if (write.kind == Write::Kind::update)
         write.body = vtodo::edited(write.server.ics, write.server.fields, write.fields, now);
     write.comes_back.reset();
     if (write.kind == Write::Kind::update && write.fields.done && !write.server.fields.done)
         write.comes_back = vtodo::next_occurrence(write.server.ics);
-    if (write.kind == Write::Kind::update && write.body.isEmpty()) {
+    if (write.kind != Write::Kind::remove && write.body.isEmpty()) {
         // Sending the server's text unchanged would report a change that never happened.
-        if (write_failure.isEmpty())
-            write_failure = ListSync::tr("%1 can't be changed on the server: its entry there "
+        return note_failure(SyncText::tr("%1 can't be changed on the server: its entry there "
                                          "can't be edited safely.")
-                                .arg(quoted(write.fields.text));
-        return;
+                                .arg(quoted(write.fields.text)));
     }
     ++in_flight;
     const QUrl url = url_of(href_of(write));
@@ -189,53 +185,10 @@ void SyncRun::send(Write write)
 
 QString SyncRun::href_of(const Write &write) const
 {
-    return write.kind == Write::Kind::create
+    return write.kind == Write::Kind::create && write.server.href.isEmpty()
                ? QUrl(state.link.collection).path(QUrl::FullyEncoded) +
                      QString::fromLatin1(QUrl::toPercentEncoding(write.uid)) + u".ics"_s
                : write.server.href;
-}
-
-void SyncRun::written(Write write, const DavClient::Reply &reply)
-{
-    const int status = reply.status;
-    if (reply.ok() && write.comes_back)
-        move_on(write);
-    if (reply.ok()) {
-        if (write.kind == Write::Kind::remove) {
-            drop_entry(write.uid);
-        } else if (reply.etag.isEmpty()) {
-            // The server rewrote the item (RFC 4791 allows it): its text and ETag are read
-            // before anything else is written on it.
-            return read_etag(std::move(write));
-        } else {
-            keep_entry(write.uid, {href_of(write), reply.etag, write.body, write.fields});
-            state.reserved.remove(write.uid);
-        }
-    } else if (status == 412 && write.tries < most_tries) {
-        refetch(std::move(write));
-        return;
-    } else if (status == 404 && write.kind == Write::Kind::remove) {
-        drop_entry(write.uid);
-    } else if (status == 404 && write.kind == Write::Kind::update) {
-        send_again_as_new(std::move(write));
-    } else if (status == 401) {
-        refuse_writes(ListSync::tr("The server refused the password."));
-        refused = true;
-    } else if (write_failure.isEmpty()) {
-        write_failure = status ? ListSync::tr("The server answered %1 to a change of %2.")
-                                     .arg(QString::number(status), quoted(write.fields.text))
-                               : reply.error;
-    }
-    if (++unsaved_writes >= save_every) {
-        unsaved_writes = 0;
-        if (list_saved()) {
-            state_changed = false;
-            context.save_state(state, {});
-        } else {
-            writes.clear();
-        }
-    }
-    write_next();
 }
 
 // A recurring task ticked here stays open on the server at its next occurrence; the list shows
@@ -247,11 +200,11 @@ void SyncRun::move_on(Write &write)
     const QString text = quoted(write.fields.text);
     if (write.comes_back->all_day)
         //: A notice; %1 is the quoted item, %2 a date
-        Q_EMIT told(ListSync::tr("%1 comes back on %2.")
+        Q_EMIT told(SyncText::tr("%1 comes back on %2.")
                         .arg(text, locale.toString(when.date(), QLocale::LongFormat)));
     else
         //: A notice; %1 is the quoted item, %2 a date, %3 a time of day
-        Q_EMIT told(ListSync::tr("%1 comes back on %2 at %3.")
+        Q_EMIT told(SyncText::tr("%1 comes back on %2 at %3.")
                         .arg(text, locale.toString(when.date(), QLocale::LongFormat),
                              locale.toString(when.time(), QLocale::ShortFormat)));
     write.fields.done = false;
@@ -261,148 +214,6 @@ void SyncRun::move_on(Write &write)
         list.set_checked(*write.id, false);
         list_changed();
     }
-}
-
-// Nothing more is sent: what waits goes out at the next sync.
-void SyncRun::refuse_writes(const QString &failure)
-{
-    writes.clear();
-    if (write_failure.isEmpty())
-        write_failure = failure;
-}
-
-void SyncRun::read_etag(Write write)
-{
-    ++in_flight;
-    const QString href = href_of(write);
-    client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
-        --in_flight;
-        const std::optional<vtodo::Todo> todo = reply.ok() ? vtodo::read(reply.body) : std::nullopt;
-        if (todo && todo->uid == write.uid && !reply.etag.isEmpty()) {
-            keep_entry(write.uid, {href, reply.etag, reply.body, todo->fields});
-        } else {
-            // Known without its ETag: the next listing shows it as changed and fetches it.
-            keep_entry(write.uid, {href, {}, write.body, write.fields});
-        }
-        state.reserved.remove(write.uid);
-        write_next();
-    });
-}
-
-// Deleted on the server while this side edited it: the edit wins, as a new item there.
-void SyncRun::send_again_as_new(Write write)
-{
-    Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                    .arg(quoted(write.fields.text)));
-    drop_entry(write.uid);
-    write.uid = new_uid();
-    if (write.id)
-        context.uid_of.insert(*write.id, write.uid);
-    state.reserved.insert(write.uid, write.fields.text);
-    write.kind = Write::Kind::create;
-    write.tries = 0;
-    writes.push_back(std::move(write));
-}
-
-// Someone else changed the item since it was read: fetch it and merge again, never resend.
-void SyncRun::refetch(Write write)
-{
-    ++in_flight;
-    const QString href = href_of(write);
-    client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
-        --in_flight;
-        std::optional<vtodo::Todo> todo;
-        if (reply.ok())
-            todo = vtodo::read(reply.body);
-        if (reply.status == 404) {
-            if (write.kind == Write::Kind::remove)
-                drop_entry(write.uid);
-            else if (write.kind == Write::Kind::update)
-                send_again_as_new(write);
-            else
-                writes.push_back(write); // a create that met something since gone
-        } else if (todo && todo->uid == write.uid && !reply.etag.isEmpty() &&
-                   reply.etag == write.server.etag) {
-            // Refused on a version that has not changed: the server does not match its own
-            // ETag, and asking again would be refused again.
-            if (write_failure.isEmpty())
-                write_failure = ListSync::tr("%1 can't be changed on the server: its entry there "
-                                             "can't be edited safely.")
-                                    .arg(quoted(write.fields.text));
-        } else if (todo && todo->uid == write.uid) {
-            merge_again(write, {href, reply.etag, reply.body, todo->fields});
-        } else if (write_failure.isEmpty()) {
-            write_failure = reply.status
-                                ? ListSync::tr("The server answered %1 while fetching %2.")
-                                      .arg(QString::number(reply.status), quoted(write.fields.text))
-                                : reply.error;
-        }
-        write_next();
-    });
-}
-
-// The same merge as after a listing, for the one item, on the server's version now.
-void SyncRun::merge_again(Write write, const ServerItem &now)
-{
-    // Our own earlier upload whose answer was lost: the server's copy is the base.
-    const vtodo::Fields base = write.kind == Write::Kind::create ? now.fields : write.base;
-    const std::optional<vtodo::Fields> mine =
-        write.kind == Write::Kind::remove ? std::nullopt : std::optional(write.fields);
-    const merge::ItemMerge merged = merge::merge_item(base, mine, now.fields);
-    if (merged.is == merge::ItemMerge::Is::gone) {
-        write.server = now;
-        writes.push_back(std::move(write));
-        return;
-    }
-    if (merged.is == merge::ItemMerge::Is::revived) {
-        Q_EMIT told(ListSync::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                        .arg(quoted(now.fields.text)));
-        const std::uint64_t id = list.add(now.fields.text, now.fields.done);
-        context.uid_of.insert(id, write.uid);
-        keep_entry(write.uid, now);
-        list_changed();
-        return;
-    }
-    if (merged.theirs_too) {
-        Q_EMIT told(ListSync::tr("%1 was also edited on another device; both texts are kept.")
-                        .arg(quoted(now.fields.text)));
-        const std::uint64_t copy = list.add(merged.theirs_too->text, merged.theirs_too->done);
-        if (write.id && list.row_of(*write.id) >= 0)
-            list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);
-        Write extra;
-        extra.kind = Write::Kind::create;
-        extra.uid = new_uid();
-        extra.id = copy;
-        extra.fields = {merged.theirs_too->text, merged.theirs_too->done, write.fields.order + 1};
-        context.uid_of.insert(copy, extra.uid);
-        state.reserved.insert(extra.uid, extra.fields.text);
-        writes.push_back(std::move(extra));
-        list_changed();
-    }
-    // The other side's change reaches the list, unless the user has changed that field since.
-    if (write.id && list.row_of(*write.id) >= 0) {
-        const ItemRecord &record = list.items()[std::size_t(list.row_of(*write.id))];
-        const bool take_text =
-            record.text == write.fields.text && merged.fields.text != record.text;
-        const bool take_tick =
-            record.checked == write.fields.done && merged.fields.done != record.checked;
-        if (take_text)
-            list.edit(*write.id, merged.fields.text);
-        if (take_tick)
-            list.set_checked(*write.id, merged.fields.done);
-        if (take_text || take_tick)
-            list_changed();
-    }
-    write.kind = Write::Kind::update;
-    write.base = now.fields;
-    write.fields = merged.fields;
-    write.server = now;
-    if (merged.fields == now.fields) {
-        keep_entry(write.uid, now);
-        state.reserved.remove(write.uid);
-        return;
-    }
-    writes.push_back(std::move(write));
 }
 
 void SyncRun::keep_entry(const QString &uid, const ServerItem &item)

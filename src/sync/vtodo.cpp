@@ -16,8 +16,9 @@ namespace {
 
 const QDateTime apple_epoch(QDate(2001, 1, 1), QTime(0, 0), Qt::UTC);
 
-struct ComponentDeleter {
-    void operator()(icalcomponent *component) const { icalcomponent_free(component); }
+// Frees what libical made with its own function.
+template <auto free> struct Freed {
+    void operator()(auto *made) const { free(made); }
 };
 
 bool is_override(icalcomponent *todo)
@@ -208,12 +209,7 @@ Block master_block(const std::vector<Line> &lines)
     return {};
 }
 
-struct IteratorDeleter {
-    void operator()(icalrecur_iterator *iterator) const { icalrecur_iterator_free(iterator); }
-};
-
-// A time of a property with the zone its TZID names: the calendar's own VTIMEZONE, else the
-// system's zone of that name; floating without either.
+// A property's time in the zone its TZID names: the calendar's VTIMEZONE, else the system's.
 icaltimetype zoned(icalcomponent *todo, icalproperty *property, icaltimetype time)
 {
     icalparameter *tzid = icalproperty_get_first_parameter(property, ICAL_TZID_PARAMETER);
@@ -273,7 +269,7 @@ std::optional<Advance> advance(const QByteArray &ics)
     if (ics.size() > largest)
         return std::nullopt;
     icalerror_set_errors_are_fatal(0);
-    const std::unique_ptr<icalcomponent, ComponentDeleter> root(
+    const std::unique_ptr<icalcomponent, Freed<icalcomponent_free>> root(
         icalparser_parse_string(ics.constData()));
     icalcomponent *todo = root ? master_todo(root.get()) : nullptr;
     icalproperty *rule =
@@ -291,7 +287,7 @@ std::optional<Advance> advance(const QByteArray &ics)
     if (icaltime_is_null_time(start) || recurrence.freq == ICAL_NO_RECURRENCE ||
         too_costly(recurrence))
         return std::nullopt;
-    const std::unique_ptr<icalrecur_iterator, IteratorDeleter> iterator(
+    const std::unique_ptr<icalrecur_iterator, Freed<icalrecur_iterator_free>> iterator(
         icalrecur_iterator_new(recurrence, start));
     if (!iterator)
         return std::nullopt;
@@ -307,11 +303,15 @@ std::optional<Advance> advance(const QByteArray &ics)
         Advance advanced{occurrence_of(next), next, std::nullopt,
                          recurrence.count > 0 ? recurrence.count - 1 : 0};
         if (start_property && due_property) {
-            // The due time keeps its distance from the start on the wall clock.
-            const icaltimetype due = icalproperty_get_due(due_property);
-            const time_t shift = icaltime_as_timet(due) - icaltime_as_timet(start);
-            advanced.due = icaltime_from_timet_with_zone(icaltime_as_timet(next) + shift,
-                                                         due.is_date, nullptr);
+            // The due time keeps its distance from the start: on the wall clock, or across zones.
+            const icaltimetype due = zoned(todo, due_property, icalproperty_get_due(due_property));
+            auto *zone = due.zone == start.zone ? nullptr : const_cast<icaltimezone *>(due.zone);
+            const auto at = [zone](const icaltimetype &time) {
+                return zone ? icaltime_as_timet_with_zone(time, time.zone)
+                            : icaltime_as_timet(time);
+            };
+            advanced.due =
+                icaltime_from_timet_with_zone(at(next) + at(due) - at(start), due.is_date, zone);
         } else if (!start_property) {
             advanced.due = std::exchange(advanced.start, std::nullopt);
         }
@@ -373,7 +373,7 @@ std::optional<Todo> read(const QByteArray &ics)
     if (ics.size() > largest)
         return std::nullopt;
     icalerror_set_errors_are_fatal(0);
-    const std::unique_ptr<icalcomponent, ComponentDeleter> root(
+    const std::unique_ptr<icalcomponent, Freed<icalcomponent_free>> root(
         icalparser_parse_string(ics.constData()));
     if (!root)
         return std::nullopt;

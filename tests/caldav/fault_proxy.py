@@ -10,13 +10,19 @@ cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gi
 hold_put_ms (PUTs wait), offline (true: every connection is closed at once), forget_tokens
 (STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
-strip_etags (listings answered without ETags), busy (503 with Retry-After: 2), garble (SUMMARY:
+strip_etags (listings answered without ETags), busy (503 with Retry-After: retry_after, 2 unless
+set), busy_writes (the same to PUTs and DELETEs only), garble (SUMMARY:
 the task of that summary comes in items' answers as a VTODO that does not read), raw_hrefs (true:
 listings write hrefs with `@` as it is, not `%40`), weak_etags (true: every ETag is given weak, as
 W/"…", and an If-Match with a weak one is refused with 412, as strong comparison says),
 refuse_if_match (true: every If-Match is refused with 412, as a server that can't match its own
-ETags), no_put_etag (N: PUTs answered without their ETag). GET /__log__ returns and clears the requests seen,
-each refused login once more as "refused VERB PATH".
+ETags), refuse_get (N: GETs refused with 401), no_put_etag (N: PUTs answered without their ETag), edit_after_put (TEXT: once a PUT is
+taken, another device renames its item to TEXT before the answer, which has no ETag), hide_fetched
+(SUMMARY: the task of that summary is left out of calendar-multiget answers), foreign_hrefs (ORIGIN:
+listings name their members under ORIGIN, such as http://localhost:PORT, another origin than the
+one asked). GET /__log__ returns and clears the requests seen, each refused login once more as
+"refused VERB PATH", and each request that carried a password to another host than the one the
+program was linked to as "password to HOST VERB PATH".
 """
 import http.client
 import http.server
@@ -89,16 +95,24 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.answer(200, json.dumps(seen).encode())
         with lock:
             log.append(f"{self.command} {self.path}")
+            host = self.headers.get("Host", "")
+            if self.headers.get("Authorization") and not host.startswith("127.0.0.1"):
+                log.append(f"password to {host} {self.command} {self.path}")
             offline = faults.get("offline")
             hold = faults.get("hold_put_ms", 0) if self.command == "PUT" else 0
         if offline or take("drop"):
             return self.drop()
         if take("error"):
             return self.answer(500, b"injected")
-        if take("busy"):
-            return self.answer(503, b"busy", [("Retry-After", "2")])
+        writing = self.command in ("PUT", "DELETE")
+        if take("busy") or (writing and take("busy_writes")):
+            return self.answer(503, b"busy", [("Retry-After", str(faults.get("retry_after", 2)))])
         if take("flood"):
             return self.flood()
+        if self.command == "GET" and take("refuse_get"):
+            with lock:
+                log.append(f"refused {self.command} {self.path}")
+            return self.answer(401, b"injected", [("WWW-Authenticate", 'Basic realm="test"')])
         if self.command == "PUT" and take("precondition"):
             return self.answer(412, b"injected")
         with lock:
@@ -137,6 +151,21 @@ class Proxy(http.server.BaseHTTPRequestHandler):
             return self.drop()
         if self.command == "PUT" and take("no_put_etag"):
             passed = [(k, v) for k, v in passed if k.lower() != "etag"]
+        with lock:
+            rename = faults.pop("edit_after_put", None) if self.command == "PUT" and reply.status < 300 else None
+        if rename:
+            other = {k: v for k, v in headers.items()
+                     if k.lower() in ("authorization", "content-type", "user-agent")}
+            device = http.client.HTTPConnection("127.0.0.1", SERVER_PORT, timeout=60)
+            device.request("GET", self.path, headers=other)
+            held = device.getresponse().read()
+            device.close()
+            held = re.sub(rb"SUMMARY:[^\r\n]*", b"SUMMARY:" + rename.encode(), held)
+            device = http.client.HTTPConnection("127.0.0.1", SERVER_PORT, timeout=60)
+            device.request("PUT", self.path, held, other)
+            device.getresponse().read()
+            device.close()
+            passed = [(k, v) for k, v in passed if k.lower() != "etag"]
         if weak:
             passed = [(k, "W/" + v if k.lower() == "etag" and not v.startswith("W/") else v)
                       for k, v in passed]
@@ -154,6 +183,15 @@ class Proxy(http.server.BaseHTTPRequestHandler):
         if garble and self.command == "REPORT" and reply.status == 207:
             data = re.sub(rb"(<(?:\w+:)?calendar-data[^>]*>)[^<]*SUMMARY:" + re.escape(garble.encode())
                           + rb"[^<]*(</)", rb"\1BEGIN:VCALENDAR\r\nBEGIN:VTODO\r\nSUMMARY\2", data)
+        with lock:
+            hidden = faults.get("hide_fetched")
+            foreign = faults.get("foreign_hrefs")
+        if hidden and self.command == "REPORT" and b"calendar-multiget" in body and reply.status == 207:
+            data = re.sub(rb"<(?:\w+:)?response>(?:(?!</(?:\w+:)?response>).)*SUMMARY:" + re.escape(hidden.encode())
+                          + rb".*?</(?:\w+:)?response>", b"", data, flags=re.S)
+        if foreign and self.command in ("REPORT", "PROPFIND") and reply.status == 207:
+            data = re.sub(rb"(<(?:\w+:)?href>)(/[^<]*\.ics)", lambda found: found.group(1) + foreign.encode()
+                          + found.group(2), data)
         if listing and reply.status == 207 and faults.get("raw_hrefs"):
             data = re.sub(rb"(<(?:\w+:)?href>[^<]*)",
                           lambda found: found.group(1).replace(b"%40", b"@"), data)
