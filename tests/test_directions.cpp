@@ -234,11 +234,11 @@ private Q_SLOTS:
                 QRect line = table->visualItemRect(item);
                 line.setLeft(0);
                 line.setRight(table->viewport()->width());
-                const QString seen = drawn.seen_in(line);
-                const QString keys =
-                    item->text(0).remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
-                const QString does =
-                    item->text(1).remove(QRegularExpression(QStringLiteral("[\u2066-\u2069]")));
+                // A wrapped description is drawn line by line, without the spaces it broke at.
+                const QRegularExpression unseen(QStringLiteral("[\u2066-\u2069\\s]"));
+                const QString seen = drawn.seen_in(line).remove(unseen);
+                const QString keys = item->text(0).remove(unseen);
+                const QString does = item->text(1).remove(unseen);
                 if (!seen.contains(keys) || !seen.contains(does))
                     wrong << seen;
             }

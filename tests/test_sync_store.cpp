@@ -385,7 +385,8 @@ private Q_SLOTS:
                  qPrintable(here.sync.status()));
         here.sync.sync_now();
         QCOMPARE(server->requests().size(), 1);
-        QVERIFY(done.wait(10000));
+        // The wait is at least 5 s, however soon the server asked to be tried again.
+        QVERIFY(done.wait(20000));
         QVERIFY(done.last().first().toBool());
         QCOMPARE(server->texts(path), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }

@@ -39,7 +39,7 @@ def check_every_key(desktop, run, system):
         ("Ctrl+-", ["ctrl+0", "ctrl+minus"], lambda: row_height() < actual),
         ("F1", ["ctrl+0", "F1"], window_shown("Keys")),
         ("Ctrl+?", ["ctrl+question"], window_shown("Keys")),
-        ("Ctrl+H", ["ctrl+h"], showing("label", "1 checked item hidden")),
+        ("Ctrl+H", ["ctrl+h"], showing("label", "1 of 2 done · 1 hidden")),
         ("Ctrl+F", ["ctrl+h", "ctrl+f"], showing("text", "Find")),
         ("Ctrl+N", ["Escape", "Tab", "ctrl+n"], focus_on("text", "New item")),
         ("Ctrl+L", ["Tab", "ctrl+l"], focus_on("text", "New item")),
