@@ -173,6 +173,69 @@ private Q_SLOTS:
         QCOMPARE(decoded.problems, QStringList{problem});
     }
 
+    // A sentence with a number, or a kind of file, is translated whole, in the number's own
+    // plural form, not put together from parts that each say a piece of it.
+    void whole_sentences_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QByteArray>("context");
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("sentence");
+        const QByteArray holds = "A sync tool left a conflicting copy of the list, %1. It holds "
+                                 "%Ln item(s) that this list lacks.";
+        const QByteArray ticks = "A sync tool left a conflicting copy of the list, %1. It ticks "
+                                 "%Ln item(s) that this list leaves unticked.";
+        const QByteArray both = "A sync tool left a conflicting copy of the list, %1. It holds "
+                                "%Ln item(s) that this list lacks, and ticks %2.";
+        QTest::newRow("ru deleted 2")
+            << u"ru"_s << QByteArray("ChecklistApp") << QByteArray("Deleted %Ln item(s).") << 2
+            << u"Удалено 2 пункта."_s;
+        QTest::newRow("ru deleted 21")
+            << u"ru"_s << QByteArray("ChecklistApp") << QByteArray("Deleted %Ln item(s).") << 21
+            << u"Удалён 21 пункт."_s;
+        QTest::newRow("ru delete 5")
+            << u"ru"_s << QByteArray("ListCommands") << QByteArray("Delete %Ln item(s)") << 5
+            << u"Удалить 5 пунктов"_s;
+        QTest::newRow("de delete 2")
+            << u"de"_s << QByteArray("ListCommands") << QByteArray("Delete %Ln item(s)") << 2
+            << u"2 Einträge löschen"_s;
+        QTest::newRow("ru holds 1")
+            << u"ru"_s << QByteArray("ChecklistApp") << holds << 1
+            << u"Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней "
+               "есть 1 пункт, которого нет в этом списке."_s;
+        QTest::newRow("ru ticks 2")
+            << u"ru"_s << QByteArray("ChecklistApp") << ticks << 2
+            << u"Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней "
+               "отмечены 2 пункта, не отмеченных в этом списке."_s;
+        QTest::newRow("ru holds 5, and ticks")
+            << u"ru"_s << QByteArray("ChecklistApp") << both << 5
+            << u"Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней "
+               "есть 5 пунктов, которых нет в этом списке; в ней отмечены: %2."_s;
+        QTest::newRow("ru link to a folder")
+            << u"ru"_s << QByteArray("FileReading") << QByteArray("a link to a folder") << -1
+            << u"ссылка на папку"_s;
+        QTest::newRow("de link to a folder")
+            << u"de"_s << QByteArray("FileReading") << QByteArray("a link to a folder") << -1
+            << u"ein Verweis auf einen Ordner"_s;
+    }
+
+    void whole_sentences()
+    {
+        QFETCH(QString, language);
+        QFETCH(QByteArray, context);
+        QFETCH(QByteArray, source);
+        QFETCH(int, number);
+        QFETCH(QString, sentence);
+        QTranslator translator;
+        QVERIFY(translator.load(u":/i18n/checklist_%1.qm"_s.arg(language)));
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const QString translated =
+            QCoreApplication::translate(context.constData(), source.constData(), nullptr, number);
+        QCoreApplication::removeTranslator(&translator);
+        QCOMPARE(translated, sentence);
+    }
+
     // A notice's numbers are written the locale's way.
     void numbers_in_notices_data()
     {

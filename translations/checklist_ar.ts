@@ -65,7 +65,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln عنصر ليس في هذه القائمة</numerusform>
             <numerusform>عنصرًا واحدًا ليس في هذه القائمة</numerusform>
             <numerusform>عنصرين ليسا في هذه القائمة</numerusform>
@@ -76,7 +76,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln عنصر غير مؤشَّر في هذه القائمة</numerusform>
             <numerusform>عنصر واحد غير مؤشَّر في هذه القائمة</numerusform>
@@ -89,15 +89,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %2، وتؤشّر على %3.</translation>
+        <translation type="vanished">تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %2، وتؤشّر على %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %2.</translation>
+        <translation type="vanished">تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %2.</translation>
+        <translation type="vanished">تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -270,7 +270,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>تم حذف %1.</translation>
     </message>
     <message>
@@ -585,6 +585,51 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>مسح الأخيرة</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصر ليس في هذه القائمة، وتؤشّر على %2.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي عنصرًا واحدًا ليس في هذه القائمة، وتؤشّر على %2.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي عنصرين ليسا في هذه القائمة، وتؤشّر على %2.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عناصر ليست في هذه القائمة، وتؤشّر على %2.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصرًا ليست في هذه القائمة، وتؤشّر على %2.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصر ليست في هذه القائمة، وتؤشّر على %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصر ليس في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي عنصرًا واحدًا ليس في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي عنصرين ليسا في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عناصر ليست في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصرًا ليست في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تحوي %Ln عنصر ليست في هذه القائمة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %Ln عنصر غير مؤشَّر في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على عنصر واحد غير مؤشَّر في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على عنصرين غير مؤشَّرين في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %Ln عناصر غير مؤشَّرة في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %Ln عنصرًا غير مؤشَّرة في هذه القائمة.</numerusform>
+            <numerusform>تركت أداة مزامنة ملفات نسخة متعارضة من القائمة، %1. وهي تؤشّر على %Ln عنصر غير مؤشَّرة في هذه القائمة.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>تم حذف %Ln عنصر.</numerusform>
+            <numerusform>تم حذف عنصر واحد.</numerusform>
+            <numerusform>تم حذف عنصرين.</numerusform>
+            <numerusform>تم حذف %Ln عناصر.</numerusform>
+            <numerusform>تم حذف %Ln عنصرًا.</numerusform>
+            <numerusform>تم حذف %Ln عنصر.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -654,7 +699,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 هو %2، وليس ملف قائمة، لذا تُرك كما هو.
 
 %3 عند التغيير التالي يحلّ محلّ %1 ملفٌ عادي يحوي القائمة.</translation>
@@ -729,7 +774,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 هو %2، وليس ملف قائمة، لذا تُرك كما هو. عند التغيير التالي يحلّ محلّه ملفٌ عادي.</translation>
     </message>
     <message>
@@ -887,7 +932,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>رابط إلى %1</translation>
+        <translation type="vanished">رابط إلى %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>رابط إلى مجلد</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>رابط إلى أنبوب مسمّى</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>رابط إلى مقبس</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>رابط إلى جهاز محارف</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>رابط إلى جهاز كتل</translation>
     </message>
 </context>
 <context>
@@ -962,7 +1027,7 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln عنصر</numerusform>
             <numerusform>عنصر واحد</numerusform>
             <numerusform>عنصرين</numerusform>
@@ -973,7 +1038,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>حذف %1</translation>
     </message>
     <message>
@@ -1013,6 +1078,18 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>نقل %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>حذف %Ln عنصر</numerusform>
+            <numerusform>حذف عنصر واحد</numerusform>
+            <numerusform>حذف عنصرين</numerusform>
+            <numerusform>حذف %Ln عناصر</numerusform>
+            <numerusform>حذف %Ln عنصرًا</numerusform>
+            <numerusform>حذف %Ln عنصر</numerusform>
+        </translation>
     </message>
 </context>
 <context>

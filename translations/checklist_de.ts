@@ -65,14 +65,14 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln Eintrag, der dieser Liste fehlt</numerusform>
             <numerusform>%Ln Einträge, die dieser Liste fehlen</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln Eintrag, der in dieser Liste nicht abgehakt ist</numerusform>
             <numerusform>%Ln Einträge, die in dieser Liste nicht abgehakt sind</numerusform>
@@ -81,15 +81,15 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %2 und hakt %3 ab.</translation>
+        <translation type="vanished">Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %2 und hakt %3 ab.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %2.</translation>
+        <translation type="vanished">Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie hakt %2 ab.</translation>
+        <translation type="vanished">Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie hakt %2 ab.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Gelöscht: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
         <source>Clear Recent</source>
         <translation>Verlauf leeren</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %Ln Eintrag, der dieser Liste fehlt, und hakt %2 ab.</numerusform>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %Ln Einträge, die dieser Liste fehlen, und hakt %2 ab.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %Ln Eintrag, der dieser Liste fehlt.</numerusform>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie enthält %Ln Einträge, die dieser Liste fehlen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie hakt %Ln Eintrag ab, der in dieser Liste nicht abgehakt ist.</numerusform>
+            <numerusform>Ein Programm zum Dateiabgleich hat eine Konfliktkopie der Liste hinterlassen: %1. Sie hakt %Ln Einträge ab, die in dieser Liste nicht abgehakt sind.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln Eintrag gelöscht.</numerusform>
+            <numerusform>%Ln Einträge gelöscht.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 ist %2, keine Listendatei, und wurde daher nicht angetastet.
 
 %3 Bei der nächsten Änderung wird %1 durch eine normale Datei mit der Liste ersetzt.</translation>
@@ -677,7 +706,7 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 ist %2, keine Listendatei, und wurde daher nicht angetastet. Bei der nächsten Änderung wird es durch eine normale Datei ersetzt.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>ein Verweis (Ziel: %1)</translation>
+        <translation type="vanished">ein Verweis (Ziel: %1)</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>ein Verweis auf einen Ordner</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>ein Verweis auf eine benannte Pipe</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>ein Verweis auf einen Socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>ein Verweis auf ein zeichenorientiertes Gerät</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>ein Verweis auf ein blockorientiertes Gerät</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln Eintrag</numerusform>
             <numerusform>%Ln Einträge</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 löschen</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>Move %1</source>
         <translation>%1 verschieben</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>%Ln Eintrag löschen</numerusform>
+            <numerusform>%Ln Einträge löschen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -6,14 +6,14 @@
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item that this list lacks</numerusform>
             <numerusform>%Ln items that this list lacks</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln item that this list leaves unticked</numerusform>
             <numerusform>%Ln items that this list leaves unticked</numerusform>
@@ -77,6 +77,35 @@
             <numerusform>%1 · %Ln hidden</numerusform>
         </translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It holds %Ln item that this list lacks, and ticks %2.</numerusform>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It holds %Ln items that this list lacks, and ticks %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It holds %Ln item that this list lacks.</numerusform>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It holds %Ln items that this list lacks.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item that this list leaves unticked.</numerusform>
+            <numerusform>A sync tool left a conflicting copy of the list, %1. It ticks %Ln items that this list leaves unticked.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>Deleted %Ln item.</numerusform>
+            <numerusform>Deleted %Ln items.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -113,7 +142,7 @@
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item</numerusform>
             <numerusform>%Ln items</numerusform>
         </translation>
@@ -130,6 +159,14 @@
         <translation>
             <numerusform>Untick %Ln item</numerusform>
             <numerusform>Untick %Ln items</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Delete %Ln item</numerusform>
+            <numerusform>Delete %Ln items</numerusform>
         </translation>
     </message>
 </context>

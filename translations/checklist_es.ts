@@ -65,14 +65,14 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento que falta en esta lista</numerusform>
             <numerusform>%Ln elementos que faltan en esta lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln elemento que esta lista no tiene marcado</numerusform>
             <numerusform>%Ln elementos que esta lista no tiene marcados</numerusform>
@@ -81,15 +81,15 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %2 y marca %3.</translation>
+        <translation type="vanished">Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %2 y marca %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %2.</translation>
+        <translation type="vanished">Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Marca %2.</translation>
+        <translation type="vanished">Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Marca %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Eliminado: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
         <source>Clear Recent</source>
         <translation>Borrar recientes</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %Ln elemento que falta en esta lista y marca %2.</numerusform>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %Ln elementos que faltan en esta lista y marca %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %Ln elemento que falta en esta lista.</numerusform>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Contiene %Ln elementos que faltan en esta lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Marca %Ln elemento que esta lista no tiene marcado.</numerusform>
+            <numerusform>Una herramienta de sincronización de archivos dejó una copia en conflicto de la lista: %1. Marca %Ln elementos que esta lista no tiene marcados.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln elemento eliminado.</numerusform>
+            <numerusform>%Ln elementos eliminados.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 es %2, no un archivo de lista, así que no se ha tocado.
 
 %3 El próximo cambio sustituirá %1 por un archivo normal con la lista.</translation>
@@ -677,7 +706,7 @@ Se muestran los elementos que se pudieron leer.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 es %2, no un archivo de lista, así que no se ha tocado. El próximo cambio lo sustituirá por un archivo normal.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>un enlace a %1</translation>
+        <translation type="vanished">un enlace a %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un enlace a una carpeta</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>un enlace a una tubería con nombre</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>un enlace a un socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>un enlace a un dispositivo de caracteres</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>un enlace a un dispositivo de bloques</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento</numerusform>
             <numerusform>%Ln elementos</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Eliminar %1</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message>
         <source>Move %1</source>
         <translation>Mover %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Eliminar %Ln elemento</numerusform>
+            <numerusform>Eliminar %Ln elementos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

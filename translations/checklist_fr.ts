@@ -65,14 +65,14 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln élément absent de cette liste</numerusform>
             <numerusform>%Ln éléments absents de cette liste</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln élément non coché dans cette liste</numerusform>
             <numerusform>%Ln éléments non cochés dans cette liste</numerusform>
@@ -81,15 +81,15 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2 et coche %3.</translation>
+        <translation type="vanished">Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2 et coche %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2.</translation>
+        <translation type="vanished">Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle coche %2.</translation>
+        <translation type="vanished">Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle coche %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Supprimé&#xa0;: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
         <source>Clear Recent</source>
         <translation>Effacer les récents</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln élément absent de cette liste et coche %2.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln éléments absents de cette liste et coche %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln élément absent de cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln éléments absents de cette liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle coche %Ln élément non coché dans cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle coche %Ln éléments non cochés dans cette liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln élément supprimé.</numerusform>
+            <numerusform>%Ln éléments supprimés.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -587,8 +616,8 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
     <message numerus="yes">
         <source>%Ln character(s) were half of a surrogate pair; each is shown as �.</source>
         <translation>
-            <numerusform>%Ln caractère était une moitié de paire de substitution ; il est affiché comme �.</numerusform>
-            <numerusform>%Ln caractères étaient une moitié de paire de substitution ; chacun est affiché comme �.</numerusform>
+            <numerusform>%Ln caractère était une moitié de paire de substitution&#xa0;; il est affiché comme �.</numerusform>
+            <numerusform>%Ln caractères étaient une moitié de paire de substitution&#xa0;; chacun est affiché comme �.</numerusform>
         </translation>
     </message>
 </context>
@@ -610,7 +639,7 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 est %2, pas un fichier de liste&#xa0;; il n’a donc pas été touché.
 
 %3 La prochaine modification remplacera %1 par un fichier ordinaire contenant la liste.</translation>
@@ -677,7 +706,7 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 est %2, pas un fichier de liste&#xa0;; il n’a donc pas été touché. La prochaine modification le remplacera par un fichier ordinaire.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>un lien vers %1</translation>
+        <translation type="vanished">un lien vers %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un lien vers un dossier</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>un lien vers un tube nommé</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>un lien vers un socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>un lien vers un périphérique en mode caractère</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>un lien vers un périphérique en mode bloc</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln élément</numerusform>
             <numerusform>%Ln éléments</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Supprimer %1</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>Move %1</source>
         <translation>Déplacer %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Supprimer %Ln élément</numerusform>
+            <numerusform>Supprimer %Ln éléments</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1092,16 +1149,16 @@ Les éléments qui ont pu être lus sont affichés.</translation>
         <source>First sync with %1: %Ln item(s) sent to the server.</source>
         <extracomment>%1 is the quoted task list</extracomment>
         <translation>
-            <numerusform>Première synchronisation avec %1 : %Ln élément envoyé au serveur.</numerusform>
-            <numerusform>Première synchronisation avec %1 : %Ln éléments envoyés au serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1&#xa0;: %Ln élément envoyé au serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1&#xa0;: %Ln éléments envoyés au serveur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>First sync with %1: %Ln item(s) received from the server.</source>
         <extracomment>%1 is the quoted task list</extracomment>
         <translation>
-            <numerusform>Première synchronisation avec %1 : %Ln élément reçu du serveur.</numerusform>
-            <numerusform>Première synchronisation avec %1 : %Ln éléments reçus du serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1&#xa0;: %Ln élément reçu du serveur.</numerusform>
+            <numerusform>Première synchronisation avec %1&#xa0;: %Ln éléments reçus du serveur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

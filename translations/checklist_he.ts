@@ -65,14 +65,14 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>פריט אחד שחסר ברשימה זו</numerusform>
             <numerusform>%Ln פריטים שחסרים ברשימה זו</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>פריט אחד שאינו מסומן ברשימה זו</numerusform>
             <numerusform>%Ln פריטים שאינם מסומנים ברשימה זו</numerusform>
@@ -81,15 +81,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %2, והוא מסמן %3.</translation>
+        <translation type="vanished">כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %2, והוא מסמן %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %2.</translation>
+        <translation type="vanished">כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. הוא מסמן %2.</translation>
+        <translation type="vanished">כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. הוא מסמן %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>נמחק: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>ניקוי אחרונים</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו פריט אחד שחסר ברשימה זו, והוא מסמן %2.</numerusform>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %Ln פריטים שחסרים ברשימה זו, והוא מסמן %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו פריט אחד שחסר ברשימה זו.</numerusform>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. יש בו %Ln פריטים שחסרים ברשימה זו.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. הוא מסמן פריט אחד שאינו מסומן ברשימה זו.</numerusform>
+            <numerusform>כלי סנכרון קבצים השאיר עותק מתנגש של הרשימה, %1. הוא מסמן %Ln פריטים שאינם מסומנים ברשימה זו.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>נמחק פריט אחד.</numerusform>
+            <numerusform>נמחקו %Ln פריטים.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 הוא %2, לא קובץ רשימה, ולכן לא נגעו בו.
 
 %3 השינוי הבא יחליף את %1 בקובץ רגיל שמכיל את הרשימה.</translation>
@@ -677,7 +706,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 הוא %2, לא קובץ רשימה, ולכן לא נגעו בו. השינוי הבא יחליף אותו בקובץ רגיל.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>קישור אל %1</translation>
+        <translation type="vanished">קישור אל %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>קישור אל תיקייה</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>קישור אל צינור בעל שם</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>קישור אל שקע</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>קישור אל התקן תווים</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>קישור אל התקן בלוקים</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>פריט אחד</numerusform>
             <numerusform>%Ln פריטים</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>מחיקת %1</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>הזזת %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>מחיקת פריט אחד</numerusform>
+            <numerusform>מחיקת %Ln פריטים</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -65,14 +65,14 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento che manca a questa lista</numerusform>
             <numerusform>%Ln elementi che mancano a questa lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln elemento non spuntato in questa lista</numerusform>
             <numerusform>%Ln elementi non spuntati in questa lista</numerusform>
@@ -81,15 +81,15 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2 e spunta %3.</translation>
+        <translation type="vanished">Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2 e spunta %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2.</translation>
+        <translation type="vanished">Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Spunta %2.</translation>
+        <translation type="vanished">Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Spunta %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Eliminato: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
         <source>Clear Recent</source>
         <translation>Cancella recenti</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %Ln elemento che manca a questa lista e spunta %2.</numerusform>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %Ln elementi che mancano a questa lista e spunta %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %Ln elemento che manca a questa lista.</numerusform>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Contiene %Ln elementi che mancano a questa lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Spunta %Ln elemento non spuntato in questa lista.</numerusform>
+            <numerusform>Uno strumento di sincronizzazione dei file ha lasciato una copia in conflitto della lista: %1. Spunta %Ln elementi non spuntati in questa lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln elemento eliminato.</numerusform>
+            <numerusform>%Ln elementi eliminati.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 è %2, non un file di lista, quindi non è stato toccato.
 
 %3 La prossima modifica sostituirà %1 con un file normale contenente la lista.</translation>
@@ -677,7 +706,7 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 è %2, non un file di lista, quindi non è stato toccato. La prossima modifica lo sostituirà con un file normale.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>un collegamento a %1</translation>
+        <translation type="vanished">un collegamento a %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>un collegamento a una cartella</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>un collegamento a una pipe con nome</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>un collegamento a un socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>un collegamento a un dispositivo a caratteri</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>un collegamento a un dispositivo a blocchi</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln elemento</numerusform>
             <numerusform>%Ln elementi</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Elimina %1</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>Move %1</source>
         <translation>Sposta %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Elimina %Ln elemento</numerusform>
+            <numerusform>Elimina %Ln elementi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

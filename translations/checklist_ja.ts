@@ -65,13 +65,13 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>このリストにない %Ln 個の項目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>このリストでチェックされていない %Ln 個の項目</numerusform>
         </translation>
@@ -79,15 +79,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>同期ツールがリストの競合コピー %1 を残しました。このコピーには%2が含まれ、%3にチェックが付いています。</translation>
+        <translation type="vanished">同期ツールがリストの競合コピー %1 を残しました。このコピーには%2が含まれ、%3にチェックが付いています。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>同期ツールがリストの競合コピー %1 を残しました。このコピーには%2が含まれています。</translation>
+        <translation type="vanished">同期ツールがリストの競合コピー %1 を残しました。このコピーには%2が含まれています。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>同期ツールがリストの競合コピー %1 を残しました。このコピーでは%2にチェックが付いています。</translation>
+        <translation type="vanished">同期ツールがリストの競合コピー %1 を残しました。このコピーでは%2にチェックが付いています。</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -260,7 +260,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1を削除しました。</translation>
     </message>
     <message>
@@ -535,6 +535,31 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>履歴を消去</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>同期ツールがリストの競合コピー %1 を残しました。このコピーにはこのリストにない %Ln 個の項目が含まれ、%2にチェックが付いています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>同期ツールがリストの競合コピー %1 を残しました。このコピーにはこのリストにない %Ln 個の項目が含まれています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>同期ツールがリストの競合コピー %1 を残しました。このコピーではこのリストでチェックされていない %Ln 個の項目にチェックが付いています。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln 個の項目を削除しました。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -599,7 +624,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 は%2で、リストファイルではないため、手を付けていません。
 
 %3次の変更で、%1 をリストを保存する通常のファイルに置き換えます。</translation>
@@ -664,7 +689,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 は%2で、リストファイルではないため、手を付けていません。次の変更で通常のファイルに置き換えます。</translation>
     </message>
     <message>
@@ -822,7 +847,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>%1へのリンク</translation>
+        <translation type="vanished">%1へのリンク</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>フォルダーへのリンク</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>名前付きパイプへのリンク</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>ソケットへのリンク</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>キャラクターデバイスへのリンク</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>ブロックデバイスへのリンク</translation>
     </message>
 </context>
 <context>
@@ -892,13 +937,13 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln 個の項目</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1を削除</translation>
     </message>
     <message>
@@ -928,6 +973,13 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>%1を移動</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>%Ln 個の項目を削除</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -65,13 +65,13 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>이 목록에 없는 항목 %Ln개</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>이 목록에서 체크되지 않은 항목 %Ln개</numerusform>
         </translation>
@@ -79,15 +79,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 %2가 있고, %3가 체크되어 있습니다.</translation>
+        <translation type="vanished">동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 %2가 있고, %3가 체크되어 있습니다.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 %2가 있습니다.</translation>
+        <translation type="vanished">동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 %2가 있습니다.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에서는 %2가 체크되어 있습니다.</translation>
+        <translation type="vanished">동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에서는 %2가 체크되어 있습니다.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -260,7 +260,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1을(를) 삭제했습니다.</translation>
     </message>
     <message>
@@ -535,6 +535,31 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>최근 목록 지우기</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 이 목록에 없는 항목 %Ln개가 있고, %2가 체크되어 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에는 이 목록에 없는 항목 %Ln개가 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>동기화 도구가 목록의 충돌 사본 %1을(를) 남겼습니다. 이 사본에서는 이 목록에서 체크되지 않은 항목 %Ln개가 체크되어 있습니다.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>항목 %Ln개를 삭제했습니다.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -599,7 +624,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1은(는) %2이며 목록 파일이 아니므로 건드리지 않았습니다.
 
 %3 다음에 변경할 때 %1을(를) 목록을 담은 일반 파일로 바꿉니다.</translation>
@@ -664,7 +689,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1은(는) %2이며 목록 파일이 아니므로 건드리지 않았습니다. 다음에 변경할 때 일반 파일로 바꿉니다.</translation>
     </message>
     <message>
@@ -822,7 +847,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>%1에 대한 링크</translation>
+        <translation type="vanished">%1에 대한 링크</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>폴더에 대한 링크</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>이름 있는 파이프에 대한 링크</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>소켓에 대한 링크</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>문자 장치에 대한 링크</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>블록 장치에 대한 링크</translation>
     </message>
 </context>
 <context>
@@ -892,13 +937,13 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>항목 %Ln개</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 삭제</translation>
     </message>
     <message>
@@ -928,6 +973,13 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>%1 이동</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>항목 %Ln개 삭제</numerusform>
+        </translation>
     </message>
 </context>
 <context>

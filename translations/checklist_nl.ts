@@ -65,14 +65,14 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item dat deze lijst mist</numerusform>
             <numerusform>%Ln items die deze lijst mist</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln item dat in deze lijst niet is afgevinkt</numerusform>
             <numerusform>%Ln items die in deze lijst niet zijn afgevinkt</numerusform>
@@ -81,15 +81,15 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2. Afgevinkt in die kopie: %3.</translation>
+        <translation type="vanished">Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2. Afgevinkt in die kopie: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2.</translation>
+        <translation type="vanished">Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Afgevinkt in die kopie: %2.</translation>
+        <translation type="vanished">Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Afgevinkt in die kopie: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 verwijderd.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
         <source>Clear Recent</source>
         <translation>Recente lijsten wissen</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %Ln item dat deze lijst mist, en vinkt %2 af.</numerusform>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %Ln items die deze lijst mist, en vinkt %2 af.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %Ln item dat deze lijst mist.</numerusform>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die bevat %Ln items die deze lijst mist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die vinkt %Ln item af dat in deze lijst niet is afgevinkt.</numerusform>
+            <numerusform>Een synchronisatieprogramma liet een conflicterende kopie van de lijst achter, %1. Die vinkt %Ln items af die in deze lijst niet zijn afgevinkt.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln item verwijderd.</numerusform>
+            <numerusform>%Ln items verwijderd.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 is %2, geen checklistbestand, en is daarom met rust gelaten.
 
 %3 Bij de volgende wijziging wordt %1 vervangen door een gewoon bestand met de lijst.</translation>
@@ -677,7 +706,7 @@ De items die gelezen konden worden, worden getoond.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 is %2, geen checklistbestand, en is daarom met rust gelaten. Bij de volgende wijziging wordt het vervangen door een gewoon bestand.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>een koppeling naar %1</translation>
+        <translation type="vanished">een koppeling naar %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>een koppeling naar een map</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>een koppeling naar een named pipe</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>een koppeling naar een socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>een koppeling naar een tekenapparaat</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>een koppeling naar een blokapparaat</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item</numerusform>
             <numerusform>%Ln items</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 verwijderen</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>Move %1</source>
         <translation>%1 verplaatsen</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>%Ln item verwijderen</numerusform>
+            <numerusform>%Ln items verwijderen</numerusform>
+        </translation>
     </message>
 </context>
 <context>

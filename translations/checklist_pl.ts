@@ -65,7 +65,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln element, którego brakuje na tej liście</numerusform>
             <numerusform>%Ln elementy, których brakuje na tej liście</numerusform>
             <numerusform>%Ln elementów, których brakuje na tej liście</numerusform>
@@ -73,7 +73,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln element, który na tej liście nie jest zaznaczony</numerusform>
             <numerusform>%Ln elementy, które na tej liście nie są zaznaczone</numerusform>
@@ -83,15 +83,15 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2, i zaznacza %3.</translation>
+        <translation type="vanished">Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2, i zaznacza %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2.</translation>
+        <translation type="vanished">Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zaznacza ona %2.</translation>
+        <translation type="vanished">Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zaznacza ona %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -264,7 +264,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Usunięto: %1.</translation>
     </message>
     <message>
@@ -555,6 +555,39 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
         <source>Clear Recent</source>
         <translation>Wyczyść ostatnie</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln element, którego brakuje na tej liście, i zaznacza %2.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln elementy, których brakuje na tej liście, i zaznacza %2.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln elementów, których brakuje na tej liście, i zaznacza %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln element, którego brakuje na tej liście.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln elementy, których brakuje na tej liście.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zawiera ona %Ln elementów, których brakuje na tej liście.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zaznacza ona %Ln element, który na tej liście nie jest zaznaczony.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zaznacza ona %Ln elementy, które na tej liście nie są zaznaczone.</numerusform>
+            <numerusform>Narzędzie do synchronizacji plików pozostawiło konfliktową kopię listy, %1. Zaznacza ona %Ln elementów, które na tej liście nie są zaznaczone.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>Usunięto %Ln element.</numerusform>
+            <numerusform>Usunięto %Ln elementy.</numerusform>
+            <numerusform>Usunięto %Ln elementów.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -621,7 +654,7 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 to %2, a nie plik listy, więc pozostawiono go bez zmian.
 
 %3 Następna zmiana zastąpi %1 zwykłym plikiem zawierającym listę.</translation>
@@ -690,7 +723,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 to %2, a nie plik listy, więc pozostawiono go bez zmian. Następna zmiana zastąpi go zwykłym plikiem.</translation>
     </message>
     <message>
@@ -848,7 +881,27 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>dowiązanie wskazujące na: %1</translation>
+        <translation type="vanished">dowiązanie wskazujące na: %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>dowiązanie do katalogu</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>dowiązanie do potoku nazwanego</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>dowiązanie do gniazda</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>dowiązanie do urządzenia znakowego</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>dowiązanie do urządzenia blokowego</translation>
     </message>
 </context>
 <context>
@@ -920,7 +973,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln element</numerusform>
             <numerusform>%Ln elementy</numerusform>
             <numerusform>%Ln elementów</numerusform>
@@ -928,7 +981,7 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Usuń %1</translation>
     </message>
     <message>
@@ -962,6 +1015,15 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>Move %1</source>
         <translation>Przesuń %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Usuń %Ln element</numerusform>
+            <numerusform>Usuń %Ln elementy</numerusform>
+            <numerusform>Usuń %Ln elementów</numerusform>
+        </translation>
     </message>
 </context>
 <context>

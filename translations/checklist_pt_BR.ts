@@ -65,14 +65,14 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item que falta nesta lista</numerusform>
             <numerusform>%Ln itens que faltam nesta lista</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln item desmarcado nesta lista</numerusform>
             <numerusform>%Ln itens desmarcados nesta lista</numerusform>
@@ -81,15 +81,15 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %2 e marca %3.</translation>
+        <translation type="vanished">Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %2 e marca %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %2.</translation>
+        <translation type="vanished">Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela marca %2.</translation>
+        <translation type="vanished">Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela marca %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -262,7 +262,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Excluído: %1.</translation>
     </message>
     <message>
@@ -545,6 +545,35 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
         <source>Clear Recent</source>
         <translation>Limpar recentes</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %Ln item que falta nesta lista e marca %2.</numerusform>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %Ln itens que faltam nesta lista e marca %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %Ln item que falta nesta lista.</numerusform>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela contém %Ln itens que faltam nesta lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela marca %Ln item desmarcado nesta lista.</numerusform>
+            <numerusform>Uma ferramenta de sincronização de arquivos deixou uma cópia em conflito da lista: %1. Ela marca %Ln itens desmarcados nesta lista.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln item excluído.</numerusform>
+            <numerusform>%Ln itens excluídos.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -610,7 +639,7 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 é %2, não um arquivo de lista, então não foi tocado.
 
 %3 A próxima alteração substituirá %1 por um arquivo comum com a lista.</translation>
@@ -677,7 +706,7 @@ Os itens que puderam ser lidos são mostrados.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 é %2, não um arquivo de lista, então não foi tocado. A próxima alteração o substituirá por um arquivo comum.</translation>
     </message>
     <message>
@@ -835,7 +864,27 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>um link para %1</translation>
+        <translation type="vanished">um link para %1</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>um link para uma pasta</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>um link para um pipe nomeado</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>um link para um socket</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>um link para um dispositivo de caractere</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>um link para um dispositivo de bloco</translation>
     </message>
 </context>
 <context>
@@ -906,14 +955,14 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln item</numerusform>
             <numerusform>%Ln itens</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Excluir %1</translation>
     </message>
     <message>
@@ -945,6 +994,14 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message>
         <source>Move %1</source>
         <translation>Mover %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Excluir %Ln item</numerusform>
+            <numerusform>Excluir %Ln itens</numerusform>
+        </translation>
     </message>
 </context>
 <context>

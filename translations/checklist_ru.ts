@@ -65,7 +65,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln пункт, которого нет в этом списке</numerusform>
             <numerusform>%Ln пункта, которых нет в этом списке</numerusform>
             <numerusform>%Ln пунктов, которых нет в этом списке</numerusform>
@@ -73,7 +73,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln пункт, не отмеченный в этом списке</numerusform>
             <numerusform>%Ln пункта, не отмеченных в этом списке</numerusform>
@@ -83,15 +83,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2; в ней отмечены: %3.</translation>
+        <translation type="vanished">Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2; в ней отмечены: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2.</translation>
+        <translation type="vanished">Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечены: %2.</translation>
+        <translation type="vanished">Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечены: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -264,7 +264,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Удалено: %1.</translation>
     </message>
     <message>
@@ -555,6 +555,39 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>Очистить недавние</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пункт, которого нет в этом списке; в ней отмечены: %2.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пункта, которых нет в этом списке; в ней отмечены: %2.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пунктов, которых нет в этом списке; в ней отмечены: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пункт, которого нет в этом списке.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пункта, которых нет в этом списке.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней есть %Ln пунктов, которых нет в этом списке.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечен %Ln пункт, не отмеченный в этом списке.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечены %Ln пункта, не отмеченных в этом списке.</numerusform>
+            <numerusform>Программа синхронизации файлов оставила конфликтную копию списка, %1. В ней отмечено %Ln пунктов, не отмеченных в этом списке.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>Удалён %Ln пункт.</numerusform>
+            <numerusform>Удалено %Ln пункта.</numerusform>
+            <numerusform>Удалено %Ln пунктов.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -621,7 +654,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 — это %2, а не файл списка, поэтому он оставлен как есть.
 
 %3 При следующем изменении %1 будет заменён обычным файлом со списком.</translation>
@@ -690,7 +723,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 — это %2, а не файл списка, поэтому он оставлен как есть. При следующем изменении он будет заменён обычным файлом.</translation>
     </message>
     <message>
@@ -848,7 +881,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>ссылка (цель — %1)</translation>
+        <translation type="vanished">ссылка (цель — %1)</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>ссылка на папку</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>ссылка на именованный канал</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>ссылка на сокет</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>ссылка на символьное устройство</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>ссылка на блочное устройство</translation>
     </message>
 </context>
 <context>
@@ -920,7 +973,7 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln пункт</numerusform>
             <numerusform>%Ln пункта</numerusform>
             <numerusform>%Ln пунктов</numerusform>
@@ -928,7 +981,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Удалить %1</translation>
     </message>
     <message>
@@ -962,6 +1015,15 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>Переместить %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Удалить %Ln пункт</numerusform>
+            <numerusform>Удалить %Ln пункта</numerusform>
+            <numerusform>Удалить %Ln пунктов</numerusform>
+        </translation>
     </message>
 </context>
 <context>

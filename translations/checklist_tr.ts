@@ -65,13 +65,13 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>bu listede olmayan %Ln öge</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>bu listede işaretli olmayan %Ln öge</numerusform>
         </translation>
@@ -79,15 +79,15 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 var ve %3 işaretli.</translation>
+        <translation type="vanished">Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 var ve %3 işaretli.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 var.</translation>
+        <translation type="vanished">Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 var.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 işaretli.</translation>
+        <translation type="vanished">Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada %2 işaretli.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -260,7 +260,7 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 silindi.</translation>
     </message>
     <message>
@@ -535,6 +535,31 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
         <source>Clear Recent</source>
         <translation>Son Kullanılanları Temizle</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada bu listede olmayan %Ln öge var ve %2 işaretli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada bu listede olmayan %Ln öge var.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Bir dosya eşitleme aracı, listenin çakışan bir kopyasını bıraktı: %1. Bu kopyada bu listede işaretli olmayan %Ln öge işaretli.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>%Ln öge silindi.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -599,7 +624,7 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 bir liste dosyası değil, %2; bu yüzden dokunulmadı.
 
 %3 Sonraki değişiklik %1 yerine listeyi içeren normal bir dosya koyacak.</translation>
@@ -664,7 +689,7 @@ Okunabilen ögeler gösteriliyor.</translation>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 bir liste dosyası değil, %2; bu yüzden dokunulmadı. Sonraki değişiklik onun yerine normal bir dosya koyacak.</translation>
     </message>
     <message>
@@ -822,7 +847,27 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>bir bağlantı (hedefi: %1)</translation>
+        <translation type="vanished">bir bağlantı (hedefi: %1)</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>bir klasöre bağlantı</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>adlandırılmış bir boruya bağlantı</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>bir sokete bağlantı</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>bir karakter aygıtına bağlantı</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>bir blok aygıtına bağlantı</translation>
     </message>
 </context>
 <context>
@@ -892,13 +937,13 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln öge</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>%1 sil</translation>
     </message>
     <message>
@@ -928,6 +973,13 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>Move %1</source>
         <translation>%1 taşı</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>%Ln öge sil</numerusform>
+        </translation>
     </message>
 </context>
 <context>

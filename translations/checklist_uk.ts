@@ -65,7 +65,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln пункт, якого немає в цьому списку</numerusform>
             <numerusform>%Ln пункти, яких немає в цьому списку</numerusform>
             <numerusform>%Ln пунктів, яких немає в цьому списку</numerusform>
@@ -73,7 +73,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>%Ln пункт, не позначений у цьому списку</numerusform>
             <numerusform>%Ln пункти, не позначені в цьому списку</numerusform>
@@ -83,15 +83,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %2; у ній позначено: %3.</translation>
+        <translation type="vanished">Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %2; у ній позначено: %3.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %2.</translation>
+        <translation type="vanished">Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %2.</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній позначено: %2.</translation>
+        <translation type="vanished">Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній позначено: %2.</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -264,7 +264,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Вилучено: %1.</translation>
     </message>
     <message>
@@ -555,6 +555,39 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>Очистити недавні</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пункт, якого немає в цьому списку; у ній позначено: %2.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пункти, яких немає в цьому списку; у ній позначено: %2.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пунктів, яких немає в цьому списку; у ній позначено: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пункт, якого немає в цьому списку.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пункти, яких немає в цьому списку.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній є %Ln пунктів, яких немає в цьому списку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній позначено %Ln пункт, не позначений у цьому списку.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній позначено %Ln пункти, не позначені в цьому списку.</numerusform>
+            <numerusform>Програма синхронізації файлів залишила конфліктну копію списку, %1. У ній позначено %Ln пунктів, не позначених у цьому списку.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>Вилучено %Ln пункт.</numerusform>
+            <numerusform>Вилучено %Ln пункти.</numerusform>
+            <numerusform>Вилучено %Ln пунктів.</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -621,7 +654,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 — це %2, а не файл списку, тому його залишено як є.
 
 %3 Під час наступної зміни %1 буде замінено звичайним файлом зі списком.</translation>
@@ -690,7 +723,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 — це %2, а не файл списку, тому його залишено як є. Під час наступної зміни його буде замінено звичайним файлом.</translation>
     </message>
     <message>
@@ -848,7 +881,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>посилання (ціль — %1)</translation>
+        <translation type="vanished">посилання (ціль — %1)</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>посилання на теку</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>посилання на іменований канал</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>посилання на сокет</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>посилання на символьний пристрій</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>посилання на блоковий пристрій</translation>
     </message>
 </context>
 <context>
@@ -920,7 +973,7 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln пункт</numerusform>
             <numerusform>%Ln пункти</numerusform>
             <numerusform>%Ln пунктів</numerusform>
@@ -928,7 +981,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>Вилучити %1</translation>
     </message>
     <message>
@@ -962,6 +1015,15 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>Пересунути %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>Вилучити %Ln пункт</numerusform>
+            <numerusform>Вилучити %Ln пункти</numerusform>
+            <numerusform>Вилучити %Ln пунктів</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -65,13 +65,13 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message numerus="yes">
         <source>%Ln item(s) that this list lacks</source>
         <extracomment>Part of a notice on a conflicting copy: It holds &lt;this&gt;.</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>本清单缺少的 %Ln 个条目</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%Ln item(s) that this list leaves unticked</source>
-        <extracomment>Part of a notice on a conflicting copy: It ticks &lt;this&gt;.</extracomment>
+        <extracomment>The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and ticks &lt;this&gt;.</extracomment>
         <translation>
             <numerusform>本清单未勾选的 %Ln 个条目</numerusform>
         </translation>
@@ -79,15 +79,15 @@ The change is shown but not kept; the next change will try to save again.</sourc
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.</source>
         <extracomment>%1 is the copy&apos;s file name; the rest of each of these three notices says what it holds</extracomment>
-        <translation>某个同步工具留下了清单的冲突副本 %1。它包含%2，并勾选了%3。</translation>
+        <translation type="vanished">某个同步工具留下了清单的冲突副本 %1。它包含%2，并勾选了%3。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It holds %2.</source>
-        <translation>某个同步工具留下了清单的冲突副本 %1。它包含%2。</translation>
+        <translation type="vanished">某个同步工具留下了清单的冲突副本 %1。它包含%2。</translation>
     </message>
     <message>
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %2.</source>
-        <translation>某个同步工具留下了清单的冲突副本 %1。它勾选了%2。</translation>
+        <translation type="vanished">某个同步工具留下了清单的冲突副本 %1。它勾选了%2。</translation>
     </message>
     <message>
         <source>Add to List</source>
@@ -260,7 +260,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
     </message>
     <message>
         <source>Deleted %1.</source>
-        <extracomment>Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>Notice; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>已删除%1。</translation>
     </message>
     <message>
@@ -535,6 +535,31 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>Clear Recent</source>
         <translation>清除最近记录</translation>
     </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
+        <extracomment>%1 is the copy&apos;s file name</extracomment>
+        <translation>
+            <numerusform>某个同步工具留下了清单的冲突副本 %1。它包含本清单缺少的 %Ln 个条目，并勾选了%2。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
+        <translation>
+            <numerusform>某个同步工具留下了清单的冲突副本 %1。它包含本清单缺少的 %Ln 个条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
+        <translation>
+            <numerusform>某个同步工具留下了清单的冲突副本 %1。它勾选了本清单未勾选的 %Ln 个条目。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Deleted %Ln item(s).</source>
+        <translation>
+            <numerusform>已删除 %Ln 个条目。</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -599,7 +624,7 @@ The change is shown but not kept; the next change will try to save again.</sourc
         <source>%1 is %2, not a checklist file, so it was left alone.
 
 %3 The next change replaces %1 with a regular file that holds the list.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 是%2，不是清单文件，因此未作改动。
 
 %3下次更改时，会用保存清单的普通文件替换 %1。</translation>
@@ -664,7 +689,7 @@ The items that could be read are shown.</source>
     </message>
     <message>
         <source>%1 is %2, not a checklist file, so it was left alone. The next change replaces it with a regular file.</source>
-        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot;</extracomment>
+        <extracomment>%1 is the list file&apos;s path, %2 what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
         <translation>%1 是%2，不是清单文件，因此未作改动。下次更改时会用普通文件替换它。</translation>
     </message>
     <message>
@@ -822,7 +847,27 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to %1</source>
         <extracomment>%1 is what the link leads to, such as &quot;a folder&quot;</extracomment>
-        <translation>指向%1的链接</translation>
+        <translation type="vanished">指向%1的链接</translation>
+    </message>
+    <message>
+        <source>a link to a folder</source>
+        <translation>指向文件夹的链接</translation>
+    </message>
+    <message>
+        <source>a link to a named pipe</source>
+        <translation>指向命名管道的链接</translation>
+    </message>
+    <message>
+        <source>a link to a socket</source>
+        <translation>指向套接字的链接</translation>
+    </message>
+    <message>
+        <source>a link to a character device</source>
+        <translation>指向字符设备的链接</translation>
+    </message>
+    <message>
+        <source>a link to a block device</source>
+        <translation>指向块设备的链接</translation>
     </message>
 </context>
 <context>
@@ -892,13 +937,13 @@ The items that could be read are shown.</source>
     <message numerus="yes">
         <source>%Ln item(s)</source>
         <extracomment>What a deletion took, as undo steps and notices name it</extracomment>
-        <translation>
+        <translation type="vanished">
             <numerusform>%Ln 个条目</numerusform>
         </translation>
     </message>
     <message>
         <source>Delete %1</source>
-        <extracomment>An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items</extracomment>
+        <extracomment>An undo step; %1 is the quoted item, such as “Milk”</extracomment>
         <translation>删除%1</translation>
     </message>
     <message>
@@ -928,6 +973,13 @@ The items that could be read are shown.</source>
     <message>
         <source>Move %1</source>
         <translation>移动%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>Delete %Ln item(s)</source>
+        <extracomment>An undo step</extracomment>
+        <translation>
+            <numerusform>删除 %Ln 个条目</numerusform>
+        </translation>
     </message>
 </context>
 <context>

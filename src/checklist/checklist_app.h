@@ -89,7 +89,7 @@ private:
     void build_actions();
     QAction *add_action(const QString &text, const QList<QKeySequence> &keys);
     void step_through_history(bool back);
-    void tell_deleted(const QString &what);
+    void tell_deleted(int count, const QString &item);
     void tell_done(const QString &text);
     void update_list_actions();
     void build_find_bar();

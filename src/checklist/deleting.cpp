@@ -23,11 +23,12 @@ void ChecklistApp::delete_item(std::uint64_t id)
     if (!confirm_deletion(root, tr("Are you sure you want to delete this item?")))
         return;
     auto *step = new RemoveItemsCommand(checklist, {id});
-    const QString what = step->what();
+    const int count = step->count();
+    const QString item = step->item();
     history->push(step);
     refresh_items();
     save_items();
-    tell_deleted(what);
+    tell_deleted(count, item);
 }
 
 void ChecklistApp::delete_all_items()
@@ -36,17 +37,20 @@ void ChecklistApp::delete_all_items()
     std::vector<std::uint64_t> seen = checklist.ids();
     if (confirm_deletion(root, tr("Are you sure you want to delete all items?"))) {
         auto *step = new RemoveItemsCommand(checklist, std::move(seen));
-        const QString what = step->what();
+        const int count = step->count();
+        const QString item = step->item();
         history->push(step);
         items_frame->forget_rows();
         save_items();
-        tell_deleted(what);
+        tell_deleted(count, item);
     }
 }
 
-void ChecklistApp::tell_deleted(const QString &what)
+void ChecklistApp::tell_deleted(int count, const QString &item)
 {
-    if (!what.isEmpty())
-        //: Notice; %1 is a quoted item or a number of items, such as “Milk” or 3 items
-        tell_done(tr("Deleted %1.").arg(what));
+    if (count == 1)
+        //: Notice; %1 is the quoted item, such as “Milk”
+        tell_done(tr("Deleted %1.").arg(item));
+    else if (count > 1)
+        tell_done(tr("Deleted %Ln item(s).", nullptr, count));
 }

@@ -41,19 +41,25 @@ void ChecklistApp::show_later(const QString &title, const QString &text)
 
 void ChecklistApp::offer_conflict_copy(const QString &name, std::size_t items, std::size_t ticks)
 {
-    //: Part of a notice on a conflicting copy: It holds <this>.
-    const QString lacked = tr("%Ln item(s) that this list lacks", nullptr, int(items));
-    //: Part of a notice on a conflicting copy: It ticks <this>.
+    // One number to a message: where the copy holds and ticks, the ticks are a part of their own.
+    //: The end of a notice on a conflicting copy: It holds 3 items that this list lacks, and
+    //: ticks <this>.
     const QString unticked = tr("%Ln item(s) that this list leaves unticked", nullptr, int(ticks));
-    //: %1 is the copy's file name; the rest of each of these three notices says what it holds
+    //: %1 is the copy's file name
     const QString text =
         items && ticks
-            ? tr("A sync tool left a conflicting copy of the list, %1. It holds %2, and ticks %3.")
-                  .arg(name, lacked, unticked)
-        : items ? tr("A sync tool left a conflicting copy of the list, %1. It holds %2.")
-                      .arg(name, lacked)
-                : tr("A sync tool left a conflicting copy of the list, %1. It ticks %2.")
-                      .arg(name, unticked);
+            ? tr("A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that "
+                 "this list lacks, and ticks %2.",
+                 nullptr, int(items))
+                  .arg(name, unticked)
+        : items ? tr("A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) "
+                     "that this list lacks.",
+                     nullptr, int(items))
+                      .arg(name)
+                : tr("A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) "
+                     "that this list leaves unticked.",
+                     nullptr, int(ticks))
+                      .arg(name);
     // Worked out again when taken: another window may have taken some of it meanwhile.
     notice_bar->post(text, items ? tr("Add to List") : tr("Tick Them"), [this, name] {
         const ChecklistStore::CopyGap now = store->gap_to(name);

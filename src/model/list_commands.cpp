@@ -81,22 +81,23 @@ RemoveItemsCommand::RemoveItemsCommand(Checklist &list, std::vector<std::uint64_
     , ids(std::move(ids))
 {
     const auto is_there = [&list](std::uint64_t id) { return list.row_of(id) >= 0; };
-    const auto there = std::ranges::count_if(this->ids, is_there);
-    if (there == 1)
-        taken_what = quoted_item(text_of(list, *std::ranges::find_if(this->ids, is_there)));
-    else if (there > 1)
-        //: What a deletion took, as undo steps and notices name it
-        taken_what =
-            QCoreApplication::translate("ListCommands", "%Ln item(s)", nullptr, int(there));
-    //: An undo step; %1 is a quoted item or a number of items, such as “Milk” or 3 items
-    setText(QCoreApplication::translate("ListCommands", "Delete %1").arg(taken_what));
+    taken_count = int(std::ranges::count_if(this->ids, is_there));
+    if (taken_count == 1) {
+        taken_item = quoted_item(text_of(list, *std::ranges::find_if(this->ids, is_there)));
+        //: An undo step; %1 is the quoted item, such as “Milk”
+        setText(QCoreApplication::translate("ListCommands", "Delete %1").arg(taken_item));
+    } else {
+        //: An undo step
+        setText(QCoreApplication::translate("ListCommands", "Delete %Ln item(s)", nullptr,
+                                            taken_count));
+    }
 }
 
 void RemoveItemsCommand::redo()
 {
     taken = list.remove(ids);
     // Nothing to take back where another writer deleted them first.
-    if (taken_what.isEmpty())
+    if (taken_count == 0)
         setObsolete(true);
 }
 

@@ -44,14 +44,17 @@ public:
     RemoveItemsCommand(Checklist &list, std::vector<std::uint64_t> ids);
     void redo() override;
     void undo() override;
-    // What the deletion takes, as the list is when it is made: "“Milk”", "12 items", or nothing.
-    QString what() const { return taken_what; }
+    // What the deletion takes, as the list is when it is made: how many items, and the one
+    // item quoted ("“Milk”") where it is one.
+    int count() const { return taken_count; }
+    QString item() const { return taken_item; }
 
 private:
     Checklist &list;
     const std::vector<std::uint64_t> ids;
     std::vector<PlacedItem> taken;
-    QString taken_what;
+    int taken_count = 0;
+    QString taken_item;
 };
 
 class SetCheckedCommand : public QUndoCommand {

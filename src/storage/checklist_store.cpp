@@ -86,7 +86,8 @@ bool ChecklistStore::take(const FileRead &read, Reading reading)
         return false;
     case FileRead::State::not_regular:
         tell_once(QStringLiteral("not regular ") + read.what, tr("Checklist Not Read"),
-                  //: %1 is the list file's path, %2 what it is instead, such as "a folder"
+                  //: %1 is the list file's path, %2 what it is instead, such as "a folder" or
+                  //: "a link to a folder"
                   tr("%1 is %2, not a checklist file, so it was left alone.\n\n%3 The next "
                      "change replaces %1 with a regular file that holds the list.")
                       .arg(path, read.what, shown));
@@ -220,7 +221,8 @@ QString ChecklistStore::save()
             const QString key = QStringLiteral("not regular ") + read.what;
             if (last_told != key) {
                 last_told = key;
-                //: %1 is the list file's path, %2 what it is instead, such as "a folder"
+                //: %1 is the list file's path, %2 what it is instead, such as "a folder" or
+                //: "a link to a folder"
                 return tr("%1 is %2, not a checklist file, so it was left alone. The next "
                           "change replaces it with a regular file.")
                     .arg(path, read.what);

@@ -23,18 +23,24 @@ bool same_time(const timespec &a, const timespec &b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
-QString kind_of(mode_t mode)
+// Each kind whole, a link's too, since a language may say the kind differently after "to".
+QString kind_of(mode_t mode, bool link)
 {
     if (S_ISDIR(mode))
-        return QCoreApplication::translate("FileReading", "a folder");
+        return link ? QCoreApplication::translate("FileReading", "a link to a folder")
+                    : QCoreApplication::translate("FileReading", "a folder");
     if (S_ISFIFO(mode))
-        return QCoreApplication::translate("FileReading", "a named pipe");
+        return link ? QCoreApplication::translate("FileReading", "a link to a named pipe")
+                    : QCoreApplication::translate("FileReading", "a named pipe");
     if (S_ISSOCK(mode))
-        return QCoreApplication::translate("FileReading", "a socket");
+        return link ? QCoreApplication::translate("FileReading", "a link to a socket")
+                    : QCoreApplication::translate("FileReading", "a socket");
     if (S_ISCHR(mode))
-        return QCoreApplication::translate("FileReading", "a character device");
+        return link ? QCoreApplication::translate("FileReading", "a link to a character device")
+                    : QCoreApplication::translate("FileReading", "a character device");
     if (S_ISBLK(mode))
-        return QCoreApplication::translate("FileReading", "a block device");
+        return link ? QCoreApplication::translate("FileReading", "a link to a block device")
+                    : QCoreApplication::translate("FileReading", "a block device");
     return QCoreApplication::translate("FileReading", "not a regular file");
 }
 
@@ -74,11 +80,7 @@ FileRead read_list_file(const QString &path, qint64 cap)
     // Checked before opening too, since opening a device can itself do something.
     const auto refuse = [&result, &path](const struct stat &found) {
         result.state = FileRead::State::not_regular;
-        result.what = kind_of(found.st_mode);
-        if (QFileInfo(path).isSymLink())
-            //: %1 is what the link leads to, such as "a folder"
-            result.what =
-                QCoreApplication::translate("FileReading", "a link to %1").arg(result.what);
+        result.what = kind_of(found.st_mode, QFileInfo(path).isSymLink());
         return result;
     };
     if (!S_ISREG(status.st_mode))
