@@ -139,14 +139,16 @@ private Q_SLOTS:
 
     // An item deleted there between the listing and its write is merged as a deletion: one only
     // moved here goes, as deletions from another device go; one edited here comes back with all
-    // the server held, under its UID.
+    // the server held, under its UID. So does one edited here and deleted there before the sync.
     void deleted_while_writing_data()
     {
         QTest::addColumn<TestServer::Kind>("kind");
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("before_listing");
         for (const auto &[name, kind] : TestServers::with()) {
-            QTest::addRow("%s, edited here", name) << kind << true;
-            QTest::addRow("%s, moved here", name) << kind << false;
+            QTest::addRow("%s, edited here", name) << kind << true << false;
+            QTest::addRow("%s, moved here", name) << kind << false << false;
+            QTest::addRow("%s, edited here, deleted before the sync", name) << kind << true << true;
         }
     }
 
@@ -154,6 +156,7 @@ private Q_SLOTS:
     {
         QFETCH(TestServer::Kind, kind);
         QFETCH(bool, edited);
+        QFETCH(bool, before_listing);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
@@ -168,8 +171,12 @@ private Q_SLOTS:
         else
             here.list.move_to_row(here.id_of(tax), here.list.row_of(here.id_of(tax)) ? 0 : 1);
         QSignalSpy deleted(&here.sync, &ListSync::deleted_there);
-        server->set_faults({{u"hold_put_ms"_s, 1500}});
-        QTimer::singleShot(500, this, [&] { server->other(path, {u"delete"_s, uid}); });
+        if (before_listing) {
+            server->other(path, {u"delete"_s, uid});
+        } else {
+            server->set_faults({{u"hold_put_ms"_s, 1500}});
+            QTimer::singleShot(500, this, [&] { server->other(path, {u"delete"_s, uid}); });
+        }
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         server->set_faults({});
         QVERIFY(here.sync_once());
