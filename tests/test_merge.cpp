@@ -112,10 +112,10 @@ private Q_SLOTS:
         QTest::newRow("deleted there, untouched here: deleted here")
             << base << local << QStringList{u"a|Milk|0|10"_s, u"c|Bread|0|30"_s}
             << QStringList{u"a|Milk|0|-"_s, u"c|Bread|0|-"_s} << QStringList();
-        QTest::newRow("deleted there, edited here: sent again")
+        QTest::newRow("deleted there, edited here: sent again under its UID")
             << base << QStringList{u"a|Milk|0"_s, u"b|Eggs|1"_s, u"c|Bread|0"_s}
             << QStringList{u"a|Milk|0|10"_s, u"c|Bread|0|30"_s}
-            << QStringList{u"a|Milk|0|-"_s, u"n1|Eggs|1|C"_s, u"c|Bread|0|-"_s} << QStringList();
+            << QStringList{u"a|Milk|0|-"_s, u"b|Eggs|1|C"_s, u"c|Bread|0|-"_s} << QStringList();
         QTest::newRow("deleted on both sides")
             << base << QStringList{u"a|Milk|0"_s, u"c|Bread|0"_s}
             << QStringList{u"a|Milk|0|10"_s, u"c|Bread|0|30"_s}

@@ -139,21 +139,30 @@ private Q_SLOTS:
 
     // An item deleted there between the listing and its write is merged as a deletion: one only
     // moved here goes, as deletions from another device go; one edited here comes back with all
-    // the server held, under its UID.
+    // the server held, under its UID. So does one edited here and deleted there before the sync,
+    // and under a new UID where the server will not take the old one again.
     void deleted_while_writing_data()
     {
         QTest::addColumn<TestServer::Kind>("kind");
         QTest::addColumn<bool>("edited");
+        QTest::addColumn<bool>("before_listing");
+        QTest::addColumn<bool>("uid_refused");
         for (const auto &[name, kind] : TestServers::with()) {
-            QTest::addRow("%s, edited here", name) << kind << true;
-            QTest::addRow("%s, moved here", name) << kind << false;
+            QTest::addRow("%s, edited here", name) << kind << true << false << false;
+            QTest::addRow("%s, moved here", name) << kind << false << false << false;
+            QTest::addRow("%s, edited here, deleted before the sync", name)
+                << kind << true << true << false;
         }
+        QTest::addRow("edited here, deleted before the sync, its UID refused")
+            << TestServer::Kind::radicale << true << true << true;
     }
 
     void deleted_while_writing()
     {
         QFETCH(TestServer::Kind, kind);
         QFETCH(bool, edited);
+        QFETCH(bool, before_listing);
+        QFETCH(bool, uid_refused);
         QVERIFY(start(kind));
         SyncDevice here(folder->path(u"checklist.json"_s), SyncDevice::Storage::file);
         here.add({u"Milk"_s});
@@ -168,15 +177,23 @@ private Q_SLOTS:
         else
             here.list.move_to_row(here.id_of(tax), here.list.row_of(here.id_of(tax)) ? 0 : 1);
         QSignalSpy deleted(&here.sync, &ListSync::deleted_there);
-        server->set_faults({{u"hold_put_ms"_s, 1500}});
-        QTimer::singleShot(500, this, [&] { server->other(path, {u"delete"_s, uid}); });
+        if (before_listing) {
+            server->other(path, {u"delete"_s, uid});
+            if (uid_refused)
+                server->set_faults({{u"precondition"_s, 1}});
+        } else {
+            server->set_faults({{u"hold_put_ms"_s, 1500}});
+            QTimer::singleShot(500, this, [&] { server->other(path, {u"delete"_s, uid}); });
+        }
         QVERIFY2(here.sync_once(), qPrintable(here.sync.status()));
         server->set_faults({});
         QVERIFY(here.sync_once());
         if (edited) {
             QCOMPARE(sorted(here.texts()), (QStringList{u"Milk"_s, u"Tax return"_s}));
-            QCOMPARE(server->uid_of(path, u"Tax return"_s), uid);
-            QVERIFY(server->texts_by_uid(path).value(uid).contains("CATEGORIES:FAMILY,FINANCE"));
+            QCOMPARE(sorted(server->texts(path)), (QStringList{u"Milk"_s, u"Tax return"_s}));
+            const QString now = server->uid_of(path, u"Tax return"_s);
+            QCOMPARE(now != uid, uid_refused);
+            QVERIFY(server->texts_by_uid(path).value(now).contains("CATEGORIES:FAMILY,FINANCE"));
             QVERIFY(deleted.isEmpty());
         } else {
             QCOMPARE(here.texts(), QStringList{u"Milk"_s});

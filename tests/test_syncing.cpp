@@ -517,31 +517,41 @@ private Q_SLOTS:
     }
 
     // Items deleted on the phone leave the list with a notice whose Undo brings them back to
-    // their places; they then go to the server again.
+    // their places; they then go to the server again, whole, under their UIDs.
     void deletions_from_another_device_can_be_undone()
     {
         const WorkingFolder folder;
-        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
+        folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Bread"_s}));
+        const QString uid = u"20070313T123432Z-456553@example.com"_s;
+        const QString tax = u"Submit Quebec Income Tax Return for 2006"_s;
+        server->other(path,
+                      {u"put"_s, uid, QFINDTESTDATA("data/vtodo/01-rfc-due-date-categories.ics")});
         const RunningApp app;
         auto *status = linked_app(app);
-        server->other(path, {u"delete"_s, server->uid_of(path, u"Eggs"_s)});
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s, tax}));
+        server->other(path, {u"delete"_s, uid});
 
         app.action(u"Sync Now"_s)->trigger();
         QTRY_COMPARE_WITH_TIMEOUT(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s}), 20000);
         auto *notice = app.child<QLabel>("notice_text");
         while (notice->isVisible() && !notice->text().contains(u"another device"_s))
             app.child<QPushButton>("notice_dismiss")->click();
-        QCOMPARE(notice->text(), u"“Eggs” was deleted on another device."_s);
+        QCOMPARE(notice->text(), u"“%1” was deleted on another device."_s.arg(tax));
         QCOMPARE(file_texts(folder.read()), app.texts());
         auto *undo = app.child<QPushButton>("notice_action");
         QCOMPARE(undo->text(), u"Undo"_s);
 
         undo->click();
-        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Eggs"_s, u"Bread"_s}));
+        QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s, tax}));
         app.action(u"Sync Now"_s)->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(server->texts(path).contains(u"Eggs"_s), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(server->texts(path).contains(tax), 20000);
         QTRY_VERIFY(status->text().startsWith(u"Synced with “"_s));
         QCOMPARE(file_texts(folder.read()), app.texts());
+        // Back whole, under its UID: its due date and categories too.
+        const QByteArray back = server->texts_by_uid(path).value(uid);
+        QVERIFY2(back.contains("CATEGORIES:FAMILY,FINANCE") && back.contains("DUE;VALUE=DATE"),
+                 back.constData());
+        QCOMPARE(server->texts(path).size(), 3);
     }
 
     // The task list itself deleted on the server: the window asks, and either makes it again

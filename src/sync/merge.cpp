@@ -242,7 +242,8 @@ Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
             continue;
         if (merged.is == ItemMerge::Is::revived) {
             out.edit_kept.push_back(item.text);
-            rows.push_back({item.id, new_uid(), {item.text, item.done, 0}, Row::Write::create, {}});
+            rows.push_back(
+                {item.id, item.uid, {item.text, item.done, was.order}, Row::Write::create, {}});
             continue;
         }
         Row row{item.id, item.uid, merged.fields, Row::Write::none, *there};

@@ -51,6 +51,25 @@ Step step_of(const DavClient::Reply &reply)
     return Step::failed;
 }
 
+// The text with every UID line naming `uid`; empty where it names none.
+QByteArray with_uid(QByteArray ics, const QString &uid)
+{
+    const QByteArray line = "UID:" + uid.toUtf8();
+    bool found = false;
+    for (qsizetype at = ics.indexOf("\nUID:"); at >= 0; at = ics.indexOf("\nUID:", at + 1)) {
+        qsizetype end = ics.indexOf('\n', at + 1);
+        // Folded lines go on after a space or a tab.
+        while (end >= 0 && end + 1 < ics.size() && (ics[end + 1] == ' ' || ics[end + 1] == '\t'))
+            end = ics.indexOf('\n', end + 1);
+        if (end < 0)
+            return {};
+        const qsizetype stop = ics[end - 1] == '\r' ? end - 1 : end;
+        ics.replace(at + 1, stop - at - 1, line);
+        found = true;
+    }
+    return found ? ics : QByteArray();
+}
+
 constexpr int most_tries = 3;
 // While writing, the state is kept after this many answers, so that a kill repeats little.
 constexpr int checkpoint_every = 50;
@@ -59,6 +78,8 @@ constexpr int checkpoint_every = 50;
 
 void SyncRun::written(Write write, const DavClient::Reply &reply)
 {
+    if (made_anew(write, reply))
+        return;
     switch (step_of(reply)) {
     case Step::taken:
         if (write.comes_back)
@@ -298,4 +319,25 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
         return;
     }
     writes.push_back(std::move(write));
+}
+
+// An item made again at its old place that the server does not take there (it keeps the UIDs of
+// what it deleted, or holds something else at that href) goes up under a new UID, whole.
+bool SyncRun::made_anew(Write &write, const DavClient::Reply &reply)
+{
+    const Step step = step_of(reply);
+    if (write.kind != Write::Kind::create || write.server.href.isEmpty() || step == Step::taken ||
+        step == Step::refused || step == Step::busy)
+        return false;
+    const QString uid = new_uid();
+    state.reserved.remove(write.uid);
+    state.reserved.insert(uid, write.fields.text);
+    state_changed = true;
+    if (write.id)
+        linked.insert(*write.id, uid);
+    write.uid = uid;
+    write.server.href.clear();
+    write.server.ics = with_uid(write.server.ics, uid);
+    send(std::move(write));
+    return true;
 }

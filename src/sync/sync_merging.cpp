@@ -27,9 +27,16 @@ void SyncRun::merge_and_apply()
                   "a result that can't be moved is copied out of the thread");
     // The merge and all it takes run beside the event loop; the list may change meanwhile.
     const QHash<std::uint64_t, QString> &uid_of = linked;
-    Merging in{
-        state.entries,     server, removed, uid_at, twice, state.reserved, state.link.collection,
-        !uid_of.isEmpty(), {}};
+    Merging in{state.entries,
+               server,
+               removed,
+               uid_at,
+               twice,
+               state.reserved,
+               state.last_known,
+               state.link.collection,
+               !uid_of.isEmpty(),
+               {}};
     in.local.reserve(list.items().size());
     for (const ItemRecord &record : list.items())
         in.local.push_back({record.id, uid_of.value(record.id), record.text, record.checked});
@@ -94,6 +101,13 @@ SyncRun::Merged SyncRun::merge_apart(Merging in)
     for (const merge::Local &item : in.local)
         out.seen.insert(item.id, {item.text, item.done});
     out.outcome = merge::merge(base, in.local, remote, new_uid);
+    QSet<std::uint64_t> staying;
+    for (const merge::Row &row : out.outcome.rows)
+        if (row.id)
+            staying.insert(*row.id);
+    for (const merge::Local &item : in.local)
+        if (!item.uid.isEmpty() && !staying.contains(item.id))
+            out.leaving.insert(item.id, item.uid);
     lay_out_writes(in, out);
     return out;
 }
@@ -104,20 +118,27 @@ void SyncRun::merged(Merged merged)
     const merge::Outcome &outcome = merged_now.outcome;
     order.reserve(outcome.rows.size());
     linking.reserve(qsizetype(outcome.rows.size()));
-    QSet<std::uint64_t> staying;
-    for (const merge::Row &row : outcome.rows)
-        if (row.id)
-            staying.insert(*row.id);
     // Deleted on the server: gone from the list, unless the user changed it since the merge
     // looked, and then the edit wins and goes out as a new item next time.
     std::vector<std::uint64_t> leaving;
     for (const ItemRecord &record : list.items()) {
         const auto seen = merged_now.seen.constFind(record.id);
-        if (seen != merged_now.seen.cend() && !staying.contains(record.id) &&
+        if (seen != merged_now.seen.cend() && merged_now.leaving.contains(record.id) &&
             *seen == std::pair(record.text, record.checked))
             leaving.push_back(record.id);
     }
     if (!leaving.empty()) {
+        // Taken back, an item goes up again whole, under its UID: it stays reserved, with the
+        // last text known of it, until a sync sees it made again or not wanted.
+        QHash<QString, std::uint64_t> gone;
+        for (const std::uint64_t id : leaving)
+            gone.insert(merged_now.leaving.value(id), id);
+        for (const SyncState::Entry &entry : std::as_const(state.entries))
+            if (const auto id = gone.constFind(entry.uid); id != gone.cend()) {
+                merged_now.reserved.insert(entry.uid, merged_now.seen[*id].first);
+                merged_now.last_known.push_back(entry);
+                linking.insert(*id, entry.uid);
+            }
         const std::vector<PlacedItem> placed = list.remove(leaving);
         list_changed();
         Q_EMIT deleted_there(placed);

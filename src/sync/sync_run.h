@@ -108,6 +108,7 @@ private:
         QHash<QString, QString> uid_at;
         QSet<QString> left_alone; // UIDs no write may touch
         QHash<QString, QString> reserved;
+        QList<SyncState::Entry> last_known;
         QString collection;
         bool known_by_id = false; // the list's items are linked by id, as after a sync
         std::vector<merge::Local> local;
@@ -117,9 +118,11 @@ private:
     struct Merged {
         merge::Outcome outcome;
         QHash<std::uint64_t, std::pair<QString, bool>> seen; // the list as merged: text and tick
+        QHash<std::uint64_t, QString> leaving; // the list's items the merge takes out: their UIDs
         QList<SyncState::Entry> entries;
         QHash<QString, std::size_t> entry_at;
         QHash<QString, QString> reserved;
+        QList<SyncState::Entry> last_known; // of the items made again
         std::vector<Write> writes;
         bool entries_changed = false;
     };
@@ -173,6 +176,7 @@ private:
     static QString failure_of(const DavClient::Reply &reply, const Write &write);
     void checkpoint();
     void move_on(Write &write);
+    bool made_anew(Write &write, const DavClient::Reply &reply);
 
     void fail(const DavClient::Reply &reply);
     void end(Result result);

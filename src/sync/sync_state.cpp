@@ -127,7 +127,10 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
     const auto propfind = root.find("lists_by_propfind");
     state.lists_by_propfind =
         propfind != root.end() && propfind->is_boolean() && propfind->get<bool>();
-    if (const auto items = root.find("items"); items != root.end() && items->is_array())
+    const auto entries_of = [&root](const char *key, QList<Entry> &into) {
+        const auto items = root.find(key);
+        if (items == root.end() || !items->is_array())
+            return;
         for (const json &item : *items) {
             if (!item.is_object() || text(item, "uid").isEmpty())
                 continue;
@@ -141,8 +144,11 @@ SyncState SyncState::load(const QString &path, const QString &list_file)
             const auto order = item.find("order");
             if (order != item.end() && order->is_number_integer())
                 entry.fields.order = order->get<qint64>();
-            state.entries.push_back(std::move(entry));
+            into.push_back(std::move(entry));
         }
+    };
+    entries_of("items", state.entries);
+    entries_of("last_known", state.last_known);
     if (const auto reserved = root.find("reserved");
         reserved != root.end() && reserved->is_object())
         for (const auto &[uid, item_text] : reserved->items())
@@ -193,18 +199,22 @@ QString SyncState::save(const QString &path, const QString &list_file) const
             out += ",\n \"items\": [";
             next = 0;
         }
-        for (; next < entries.size() && out.size() < piece_size; ++next) {
-            const Entry &entry = entries[next];
-            out += next == 0 ? "\n  " : ",\n  ";
+        const auto add = [&](const Entry &entry, bool first) {
+            out += first ? "\n  " : ",\n  ";
             out += "{\"uid\": " + string(entry.uid) + ", \"href\": " + string(entry.href) +
                    ", \"etag\": " + string(entry.etag) +
                    ", \"text\": " + string(entry.fields.text) +
                    ", \"done\": " + (entry.fields.done ? "true" : "false") +
                    ", \"order\": " + QByteArray::number(entry.fields.order) +
                    ", \"ics\": " + string(entry.ics) + "}";
-        }
+        };
+        for (; next < entries.size() && out.size() < piece_size; ++next)
+            add(entries[next], next == 0);
         if (next < entries.size())
             return true;
+        out += "],\n \"last_known\": [";
+        for (qsizetype at = 0; at < last_known.size(); ++at)
+            add(last_known[at], at == 0);
         out += "],\n \"reserved\": {";
         for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
             out += (item == reserved.cbegin() ? "" : ", ") + string(item.key()) + ": " +

@@ -37,6 +37,9 @@ struct SyncState {
     // UIDs handed to new items before their upload, by text, so that an upload whose answer was
     // lost is not made twice.
     QHash<QString, QString> reserved; // UID -> text
+    // The last text known of a reserved item the server deleted: it goes back whole, under its
+    // UID where the server takes it.
+    QList<Entry> last_known;
 
     bool linked() const { return !link.collection.isEmpty(); }
 

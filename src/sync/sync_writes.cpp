@@ -33,6 +33,9 @@ void SyncRun::lay_out_writes(const Merging &in, Merged &out)
             return {entry->href, entry->etag, entry->ics, entry->fields};
         return {};
     };
+    QHash<QString, const SyncState::Entry *> last_known;
+    for (const SyncState::Entry &entry : in.last_known)
+        last_known.insert(entry.uid, &entry);
     const merge::Outcome &outcome = out.outcome;
     out.entries.reserve(qsizetype(outcome.rows.size() + outcome.deletes.size()));
     for (const merge::Row &row : outcome.rows) {
@@ -42,7 +45,7 @@ void SyncRun::lay_out_writes(const Merging &in, Merged &out)
             out.entries.push_back({row.uid, item.href, item.etag, item.ics, row.fields});
             continue;
         }
-        if (was)
+        if (was && row.write != merge::Row::Write::create)
             out.entries.push_back(*was);
         Write write;
         write.uid = row.uid;
@@ -53,6 +56,13 @@ void SyncRun::lay_out_writes(const Merging &in, Merged &out)
         if (row.write == merge::Row::Write::create) {
             write.kind = Write::Kind::create;
             out.reserved.insert(row.uid, row.fields.text);
+            // Made again after a deletion there: from its last known text, at its old place.
+            if (const SyncState::Entry *known = was ? was : last_known.value(row.uid)) {
+                write.server = {known->href, {}, known->ics, known->fields};
+                if (write.fields.order == 0)
+                    write.fields.order = known->fields.order;
+                out.last_known.push_back(*known);
+            }
         } else {
             write.kind = Write::Kind::update;
             write.server = on_server(row.uid);
@@ -109,9 +119,11 @@ void SyncRun::start_writes()
         merged.entries_changed = true;
     }
     state_changed |= merged.entries_changed || !state.reserved.isEmpty() ||
+                     !state.last_known.isEmpty() ||
                      (!new_token.isEmpty() && new_token != state.sync_token);
     state.entries = std::move(merged.entries);
     state.reserved = std::move(merged.reserved);
+    state.last_known = std::move(merged.last_known);
     entry_at = std::move(merged.entry_at);
     writes.assign(std::make_move_iterator(merged.writes.begin()),
                   std::make_move_iterator(merged.writes.end()));
