@@ -106,6 +106,19 @@ public:
     ListSync sync;
 };
 
+inline QStringList sorted(QStringList texts)
+{
+    texts.sort();
+    return texts;
+}
+
+// An item's text changed here, as the window changes it, and saved.
+inline void edit(SyncDevice &device, const QString &text, const QString &to)
+{
+    device.list.edit(device.id_of(text), to);
+    QCOMPARE(device.store->save(), QString());
+}
+
 // The test servers of one test program. Each kind starts when a test first asks for it and
 // serves the tests after it; each test has a task list of its own.
 class TestServers {

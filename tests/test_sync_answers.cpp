@@ -9,23 +9,6 @@ using namespace Qt::StringLiterals;
 // The server's answers to the sync's writes (busy, deleted, changed, without an ETag, refused on
 // an ETag), and what another device or the user does between a sync's steps.
 
-namespace {
-
-QStringList sorted(QStringList texts)
-{
-    texts.sort();
-    return texts;
-}
-
-// An item's text changed here, as the window changes it, and saved.
-void edit(SyncDevice &device, const QString &text, const QString &to)
-{
-    device.list.edit(device.id_of(text), to);
-    QCOMPARE(device.store->save(), QString());
-}
-
-} // namespace
-
 class TestSyncAnswers : public QObject {
     Q_OBJECT
 

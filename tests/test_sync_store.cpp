@@ -8,12 +8,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QStringList sorted(QStringList texts)
-{
-    texts.sort();
-    return texts;
-}
-
 // The lines of an item's text, unfolded, but those a change of text or tick rewrites.
 QStringList kept_lines(const QString &ics)
 {
@@ -28,13 +22,6 @@ QStringList kept_lines(const QString &ics)
             kept.append(line);
     }
     return kept;
-}
-
-// An item's text changed here, as the window changes it, and saved.
-void edit(SyncDevice &device, const QString &text, const QString &to)
-{
-    device.list.edit(device.id_of(text), to);
-    QCOMPARE(device.store->save(), QString());
 }
 
 } // namespace
