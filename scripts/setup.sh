@@ -14,7 +14,7 @@ packages=(
 )
 test_packages=(
     poppler-utils xvfb x11-utils openbox weston dbus-daemon at-spi2-core python3-pyatspi strace
-    xdotool imagemagick
+    xdotool imagemagick qt6ct qt6-gtk-platformtheme
     python3-radicale xandikos python3-caldav php-cli php-sqlite3 php-sabre-dav
     gnome-keyring openssl
 )
