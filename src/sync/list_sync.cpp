@@ -64,6 +64,9 @@ ListSync::ListSync(Checklist &list, const QString &list_file, QObject *parent)
     connect(&soon, &QTimer::timeout, this, &ListSync::sync_now);
     connect(&every, &QTimer::timeout, this, &ListSync::sync_now);
     resume.setSingleShot(true);
+    // A coarse timer may fire up to 5 % early, before the time the busy server said, and then
+    // nothing would ask again.
+    resume.setTimerType(Qt::PreciseTimer);
     connect(&resume, &QTimer::timeout, this, &ListSync::sync_now);
     saver.setMaxThreadCount(1);
     client.set_login(QUrl(state.link.collection), state.link.user, {});
