@@ -177,3 +177,21 @@ private:
     std::map<std::pair<TestServer::Kind, bool>, std::unique_ptr<TestServer>> started;
     int lists = 0;
 };
+
+// What each test of a program starts from: a working folder of its own, and a task list of its
+// own on the server of the row's kind, or else Radicale.
+class ServerTest {
+protected:
+    bool start(TestServer::Kind kind = TestServer::Kind::radicale)
+    {
+        const TestServers::List list = servers.new_list(kind);
+        server = list.server;
+        path = list.path;
+        return server;
+    }
+
+    TestServers servers;
+    TestServer *server = nullptr;
+    std::unique_ptr<WorkingFolder> folder;
+    QString path;
+};

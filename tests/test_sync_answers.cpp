@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 // The server's answers to the sync's writes (busy, deleted, changed, without an ETag, refused on
 // an ETag), and what another device or the user does between a sync's steps.
 
-class TestSyncAnswers : public QObject {
+class TestSyncAnswers : public QObject, private ServerTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -280,21 +280,6 @@ private Q_SLOTS:
         QVERIFY2(seen.filter(u"password to"_s).isEmpty(), qPrintable(seen.join(u'\n')));
         QVERIFY2(!seen.filter(u"PUT "_s).isEmpty(), qPrintable(seen.join(u'\n')));
     }
-
-private:
-    // This test's server, of the row's kind or else Radicale, and a task list of its own there.
-    bool start(TestServer::Kind kind = TestServer::Kind::radicale)
-    {
-        const TestServers::List list = servers.new_list(kind);
-        server = list.server;
-        path = list.path;
-        return server;
-    }
-
-    TestServers servers;
-    TestServer *server = nullptr;
-    std::unique_ptr<WorkingFolder> folder;
-    QString path;
 };
 
 QTEST_GUILESS_MAIN(TestSyncAnswers)

@@ -26,7 +26,7 @@ QStringList kept_lines(const QString &ics)
 
 } // namespace
 
-class TestSyncStore : public QObject {
+class TestSyncStore : public QObject, private ServerTest {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -509,21 +509,6 @@ private Q_SLOTS:
         QCOMPARE(server->texts(path), QStringList{u"Water plants ✓"_s});
         QCOMPARE(told.size(), 1);
     }
-
-private:
-    // This test's server, of the row's kind or else Radicale, and a task list of its own there.
-    bool start(TestServer::Kind kind = TestServer::Kind::radicale)
-    {
-        const TestServers::List list = servers.new_list(kind);
-        server = list.server;
-        path = list.path;
-        return server;
-    }
-
-    TestServers servers;
-    TestServer *server = nullptr;
-    std::unique_ptr<WorkingFolder> folder;
-    QString path;
 };
 
 QTEST_GUILESS_MAIN(TestSyncStore)
