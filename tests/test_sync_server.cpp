@@ -355,6 +355,7 @@ private Q_SLOTS:
         QTest::newRow("same run") << false << u"Tea"_s;
         QTest::newRow("after a restart") << true << u"Tea"_s;
         QTest::newRow("same run, edited before the next sync") << false << u"Green tea"_s;
+        QTest::newRow("after a restart, edited before the next sync") << true << u"Green tea"_s;
     }
 
     void lost_answer_makes_no_duplicate()
@@ -377,11 +378,32 @@ private Q_SLOTS:
             here->sync.set_password(radicale->password());
             here->list.add(u"Milk"_s);
             here->list.add(u"Tea"_s);
+            QTRY_VERIFY(here->sync.state_read());
         }
         here->list.edit(here->id_of(u"Tea"_s), edited_to);
         QVERIFY2(here->sync_once(), qPrintable(here->sync.status()));
         QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, edited_to}));
         QCOMPARE(here->texts(), (QStringList{u"Milk"_s, edited_to}));
+    }
+
+    // A sync given up while an upload's answer is on its way (the password given again) leaves
+    // what it saved with the list: the next sync knows that upload, edited meanwhile or not.
+    void cancelled_run_keeps_what_it_saved()
+    {
+        SyncDevice here(folder->path(u"checklist.json"_s));
+        here.list.add(u"Milk"_s);
+        QVERIFY(here.link(*radicale, path));
+        here.list.add(u"Tea"_s);
+        radicale->set_faults({{u"hold_put_answer_ms"_s, 3000}});
+        here.sync.sync_now();
+        QTRY_COMPARE(radicale->texts(path), (QStringList{u"Milk"_s, u"Tea"_s}));
+        radicale->set_faults({});
+        here.list.edit(here.id_of(u"Tea"_s), u"Green tea"_s);
+        QVERIFY(here.sync.running());
+        QVERIFY(here.link(*radicale, path));
+        QVERIFY(here.sync_once());
+        QCOMPARE(radicale->texts(path), (QStringList{u"Milk"_s, u"Green tea"_s}));
+        QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Green tea"_s}));
     }
 
     // A list opened again reads what the last sync left after it opens, and its first sync waits

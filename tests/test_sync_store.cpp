@@ -461,10 +461,15 @@ private Q_SLOTS:
         QCOMPARE(server->requests(), QStringList());
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
 
+        // Made again by a sync of its own: a busy server is asked again when it says.
+        server->set_faults({{u"busy"_s, 1}});
         QSignalSpy done(&here.sync, &ListSync::finished);
         here.sync.make_task_list_again();
+        QVERIFY(done.wait(10000));
+        QVERIFY2(here.sync.status().startsWith(u"The server is busy: syncing again at "_s),
+                 qPrintable(here.sync.status()));
         QVERIFY(done.wait(60000));
-        QVERIFY(done.first().first().toBool());
+        QVERIFY(done.last().first().toBool());
         QCOMPARE(sorted(server->texts(path)), (QStringList{u"Eggs"_s, u"Milk"_s}));
         QCOMPARE(here.texts(), (QStringList{u"Milk"_s, u"Eggs"_s}));
     }

@@ -1,5 +1,6 @@
 #include "sync/list_sync.h"
 #include "model/checklist.h"
+#include "sync/merge.h"
 #include "sync/multistatus.h"
 #include "sync/sync_texts.h"
 
@@ -99,6 +100,36 @@ void ListSync::take_loaded()
     state.link.collection = with_slash(state.link.collection);
     loading->deleteLater();
     loading = nullptr;
+    link_reserved();
+}
+
+void ListSync::read_state_again(QHash<std::uint64_t, QString> links)
+{
+    saver.waitForDone();
+    state = SyncState::load(state_path, list_file);
+    state.link.collection = with_slash(state.link.collection);
+    uid_of = std::move(links);
+    link_reserved();
+}
+
+void ListSync::link_reserved()
+{
+    reserved_for.clear();
+    if (state.reserved.isEmpty() || !uid_of.isEmpty())
+        return;
+    std::vector<merge::Synced> base;
+    base.reserve(std::size_t(state.entries.size()));
+    for (const SyncState::Entry &entry : std::as_const(state.entries))
+        base.push_back({entry.uid, entry.fields});
+    std::vector<merge::Local> local;
+    local.reserve(list.items().size());
+    for (const ItemRecord &record : list.items())
+        local.push_back({record.id, {}, record.text, record.checked});
+    merge::link(base, local);
+    merge::link_reserved(state.reserved, local);
+    for (const merge::Local &item : local)
+        if (state.reserved.contains(item.uid))
+            reserved_for.insert(item.id, item.uid);
 }
 
 ListSync::~ListSync()
@@ -118,7 +149,8 @@ void ListSync::set_automatic(bool on)
     }
 }
 
-// A run given up keeps nothing it learnt: the next one starts from the last saved state.
+// A run given up keeps nothing it learnt since it last saved the state: the next one starts from
+// the state saved last.
 void ListSync::cancel_run()
 {
     client.cancel_all();
@@ -132,16 +164,24 @@ void ListSync::link_to(const SyncState::Link &given, const QString &password)
     SyncState::Link link = given;
     link.collection = with_slash(link.collection);
     take_loaded();
+    // A run given up after it saved the list and the state together leaves both: the state is
+    // read again, with the links the run made, since the list file holds what the run gave it.
+    std::optional<QHash<std::uint64_t, QString>> kept;
+    if (run && run->saved_midway())
+        kept = run->take_links();
     cancel_run();
     if (!take_lock()) {
         set_status(tr("Another window syncs this list."));
         return;
     }
+    if (kept)
+        read_state_again(std::move(*kept));
     // Another task list, or the same one under another address: nothing known carries over, so
     // the first sync merges by text and removes nothing.
     if (link.collection != state.link.collection) {
         state = SyncState();
         uid_of.clear();
+        reserved_for.clear();
     }
     state.link = link;
     asking = false;
@@ -169,7 +209,9 @@ bool ListSync::unlink()
     resume.stop();
     state = SyncState();
     uid_of.clear();
+    reserved_for.clear();
     asking = false;
+    make_list = false;
     saver.waitForDone(); // a write under way would bring the file back
     QFile::remove(state_path);
     lock.reset();
@@ -246,7 +288,10 @@ void ListSync::sync_now()
         [this](const SyncState &copy, std::function<void(const QString &)> then) {
             save_state_later(copy, std::move(then));
         }};
-    run = new SyncRun(context, state, uid_of, std::exchange(take_emptied, false), this);
+    run = new SyncRun(context,
+                      {state, uid_of, reserved_for, std::exchange(take_emptied, false),
+                       make_list},
+                      this);
     connect(run, &SyncRun::list_updated, this, &ListSync::list_updated);
     connect(run, &SyncRun::told, this, &ListSync::told);
     connect(run, &SyncRun::deleted_there, this, &ListSync::deleted_there);
@@ -271,17 +316,9 @@ void ListSync::upload_again()
 void ListSync::make_task_list_again()
 {
     asking = false;
-    client.make_task_list(
-        QUrl(state.link.collection), state.link.name, [this](const DavClient::Reply &reply) {
-            if (!reply.ok() && reply.status != 405) {
-                //: %1 says what went wrong, in a sentence of its own
-                set_status(
-                    tr("Sync incomplete: %1").arg(tr("The server answered %1.").arg(reply.status)));
-                return;
-            }
-            forget_last_sync();
-            sync_now();
-        });
+    forget_last_sync();
+    make_list = true;
+    sync_now();
 }
 
 // The next sync merges the two sides as a first sync does.
@@ -292,6 +329,7 @@ void ListSync::forget_last_sync()
     state.sync_token.clear();
     state.lists_by_propfind = false;
     uid_of.clear();
+    reserved_for.clear();
 }
 
 void ListSync::run_ended(const SyncRun::Result &result)
@@ -300,9 +338,16 @@ void ListSync::run_ended(const SyncRun::Result &result)
     if (result.ending != Ending::list_not_saved) {
         state = run->take_state();
         uid_of = run->take_links();
+        // Linked by id from now on; a run that ended before its merge linked nothing.
+        if (!uid_of.isEmpty())
+            reserved_for.clear();
     }
     run->deleteLater();
     run = nullptr;
+    // Made again, or a run that stopped before it could: a task list that is there is as good.
+    if (result.ending == Ending::synced || result.ending == Ending::emptied ||
+        result.ending == Ending::gone)
+        make_list = false;
     const QString name = quoted(state.link.name);
     switch (result.ending) {
     case Ending::synced:

@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Checklist;
 
@@ -36,6 +37,8 @@ public:
     bool linked() const { return state.linked(); }
     const SyncState::Link &link() const { return state.link; }
     bool running() const { return run || waiting_for_state; }
+    // The whole state is read; it is read beside the event loop as the list opens.
+    bool state_read() const { return !loading; }
     const QString &status() const { return status_text; }
 
     // Links the list to a task list and syncs: the first sync merges the two.
@@ -85,6 +88,8 @@ private:
     void set_status(const QString &text);
     void save_state_later(const SyncState &copy, std::function<void(const QString &)> then = {});
     void forget_last_sync();
+    void read_state_again(QHash<std::uint64_t, QString> links);
+    void link_reserved();
 
     Checklist &list;
     const QString list_file;
@@ -103,6 +108,7 @@ private:
     bool password_known = false; // from the keyring or the user, until then no sync
     bool asking = false;         // until the user answers about the task list
     bool take_emptied = false;   // the user's answer: the server's empty or new list is right
+    bool make_list = false;      // the user's answer: the task list is made again
     bool again = false;
     std::function<QString()> save_list;
     // The state is written on a thread of its own, one write after the other.
@@ -110,5 +116,8 @@ private:
     SyncRun *run = nullptr;
     // The item each of the list's items is linked to, from one sync to the next.
     QHash<std::uint64_t, QString> uid_of;
+    // Until the first sync links them all: the items an upload whose answer was lost may stand
+    // for, linked as the state is read, before the user edits them.
+    QHash<std::uint64_t, QString> reserved_for;
     QString status_text;
 };

@@ -161,6 +161,29 @@ void link(const std::vector<Synced> &base, std::vector<Local> &local)
     }
 }
 
+void link_reserved(const QHash<QString, QString> &reserved, std::vector<Local> &local)
+{
+    if (reserved.isEmpty())
+        return;
+    QSet<QString> taken;
+    for (const Local &item : local)
+        if (reserved.contains(item.uid))
+            taken.insert(item.uid);
+    QHash<QString, std::vector<QString>> by_text;
+    for (auto item = reserved.cbegin(); item != reserved.cend(); ++item)
+        if (!taken.contains(item.key()))
+            by_text[item.value()].push_back(item.key());
+    for (Local &item : local) {
+        if (!item.uid.isEmpty())
+            continue;
+        const auto held = by_text.find(item.text);
+        if (held != by_text.end() && !held->empty()) {
+            item.uid = held->back();
+            held->pop_back();
+        }
+    }
+}
+
 Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
               const Remote &remote, const std::function<QString()> &new_uid)
 {

@@ -66,6 +66,10 @@ ItemMerge merge_item(const vtodo::Fields &base, const std::optional<vtodo::Field
 // the same gap between linked neighbours as a base item is that item, edited.
 void link(const std::vector<Synced> &base, std::vector<Local> &local);
 
+// Links the list's items that have no UID yet to the UIDs reserved for uploads (UID -> text), by
+// text: a create whose answer was lost.
+void link_reserved(const QHash<QString, QString> &reserved, std::vector<Local> &local);
+
 Outcome merge(const std::vector<Synced> &base, const std::vector<Local> &local,
               const Remote &remote, const std::function<QString()> &new_uid);
 

@@ -136,6 +136,7 @@ void SyncRun::checkpoint()
         return;
     }
     state_changed = false;
+    midway = true;
     context.save_state(state, {});
 }
 

@@ -38,8 +38,9 @@ void SyncRun::merge_and_apply()
                !uid_of.isEmpty(),
                {}};
     in.local.reserve(list.items().size());
+    const QHash<std::uint64_t, QString> &links = uid_of.isEmpty() ? reserved_for : uid_of;
     for (const ItemRecord &record : list.items())
-        in.local.push_back({record.id, uid_of.value(record.id), record.text, record.checked});
+        in.local.push_back({record.id, links.value(record.id), record.text, record.checked});
     auto *watcher = new QFutureWatcher<Merged>(this);
     connect(watcher, &QFutureWatcher<Merged>::finished, this, [this, watcher] {
         watcher->deleteLater();
@@ -83,18 +84,7 @@ SyncRun::Merged SyncRun::merge_apart(Merging in)
     // found again by text and place.
     if (!in.known_by_id)
         merge::link(base, in.local);
-    QHash<QString, std::vector<QString>> reserved_by_text;
-    for (auto item = in.reserved.cbegin(); item != in.reserved.cend(); ++item)
-        reserved_by_text[item.value()].push_back(item.key());
-    for (merge::Local &item : in.local) {
-        if (!item.uid.isEmpty())
-            continue;
-        const auto held = reserved_by_text.find(item.text);
-        if (held != reserved_by_text.end() && !held->empty()) {
-            item.uid = held->back();
-            held->pop_back();
-        }
-    }
+    merge::link_reserved(in.reserved, in.local);
 
     Merged out;
     out.seen.reserve(qsizetype(in.local.size()));

@@ -9,15 +9,16 @@
 
 using namespace Qt::StringLiterals;
 
-SyncRun::SyncRun(const Context &context, const SyncState &state,
-                 const QHash<std::uint64_t, QString> &uid_of, bool take_emptied, QObject *parent)
+SyncRun::SyncRun(const Context &context, Start start, QObject *parent)
     : QObject(parent)
     , context(context)
     , list(context.list)
     , client(context.client)
-    , state(state)
-    , linked(uid_of)
-    , take_emptied(take_emptied)
+    , state(std::move(start.state))
+    , linked(std::move(start.linked))
+    , reserved_for(std::move(start.reserved_for))
+    , take_emptied(start.take_emptied)
+    , make_list(start.make_list)
     , first_sync(state.entries.empty() && state.sync_token.isEmpty())
     // A first sync ends with its state written, link and all, even when it found nothing.
     , state_changed(first_sync)
@@ -28,12 +29,25 @@ SyncRun::~SyncRun() = default;
 
 void SyncRun::start()
 {
+    if (make_list)
+        return make_task_list();
     if (state.entries.empty())
         fetch_everything();
     else if (state.lists_by_propfind)
         list_by_propfind();
     else
         list_changes(state.sync_token.isEmpty());
+}
+
+// Made again after it was gone: one that is there already (405) is as good.
+void SyncRun::make_task_list()
+{
+    client.make_task_list(QUrl(state.link.collection), state.link.name,
+                          [this](const DavClient::Reply &reply) {
+                              if (!reply.ok() && reply.status != 405)
+                                  return fail(reply);
+                              fetch_everything();
+                          });
 }
 
 // The one way out: the list is saved with what the run gave it, the state follows it, and only

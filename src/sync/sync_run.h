@@ -61,18 +61,27 @@ public:
         std::function<void(const SyncState &, std::function<void(const QString &)>)> save_state;
     };
 
-    // The run works on its own copies of the state and of `uid_of`, the list's items linked to
-    // the server's by id. `take_emptied`: the user said the server's empty or new task list is
-    // right.
-    SyncRun(const Context &context, const SyncState &state,
-            const QHash<std::uint64_t, QString> &uid_of, bool take_emptied,
-            QObject *parent = nullptr);
+    // Where a run starts from, handed over whole: it works on its own copies and hands back the
+    // state and the links at its one end.
+    struct Start {
+        SyncState state;
+        QHash<std::uint64_t, QString> linked; // the list's items linked to the server's, by id
+        // Before a session's first sync: items whose upload may have reached the server, linked to
+        // their reserved UIDs when the state was read.
+        QHash<std::uint64_t, QString> reserved_for;
+        bool take_emptied = false; // the user said the server's empty or new task list is right
+        bool make_list = false;    // the task list is made again first
+    };
+
+    SyncRun(const Context &context, Start start, QObject *parent = nullptr);
     ~SyncRun() override;
 
     void start();
     // What the run hands back once it ended, unless the list could not be saved.
     SyncState take_state() { return std::move(state); }
     QHash<std::uint64_t, QString> take_links() { return std::move(linked); }
+    // The list and the state were saved together before the end: what a cancelled run leaves.
+    bool saved_midway() const { return midway; }
 
 Q_SIGNALS:
     void list_updated();
@@ -135,6 +144,7 @@ private:
     };
 
     // Listing and fetching.
+    void make_task_list();
     void list_changes(bool complete);
     void list_by_propfind();
     void fetch_everything();
@@ -195,8 +205,11 @@ private:
     DavClient &client;
     SyncState state;
     QHash<std::uint64_t, QString> linked; // the list's items linked to the server's, by id
+    const QHash<std::uint64_t, QString> reserved_for;
     const bool take_emptied;
+    const bool make_list;
     const bool first_sync;
+    bool midway = false;
     bool ending = false;
 
     // The listing.

@@ -135,6 +135,7 @@ void SyncRun::start_writes()
     // The UIDs of new items are kept before they are sent: a create whose answer is lost is
     // recognised next time rather than made twice.
     state_changed = false;
+    midway = true;
     context.save_state(state, [run = QPointer(this)](const QString &failure) {
         if (!run)
             return;

@@ -7,7 +7,7 @@ POST /__faults__ with a JSON object sets what the next requests meet (counts go 
 are used): drop (close without answer), error (500), truncate (half the body), lose_put_answer
 (the server takes the PUT, the answer is lost), precondition (412 to PUTs, unforwarded),
 cut_sync (a sync-collection answer cut short with 507), flood (an answer of a gigabyte),
-hold_put_ms (PUTs wait), offline (true: every connection is closed at once), forget_tokens
+hold_put_ms (PUTs wait), hold_put_answer_ms (the server takes each PUT, its answer waits), offline (true: every connection is closed at once), forget_tokens
 (STATUS: every sync token given so far is refused with STATUS from now on, as a server whose
 history expired), no_sync_collection (true: sync-collection REPORTs are refused with 403),
 strip_etags (listings answered without ETags), busy (503 with Retry-After: retry_after, 2 unless
@@ -149,6 +149,10 @@ class Proxy(http.server.BaseHTTPRequestHandler):
                   if k.lower() not in ("content-length", "connection", "transfer-encoding")]
         if self.command == "PUT" and take("lose_put_answer"):
             return self.drop()
+        if self.command == "PUT":
+            with lock:
+                answer_hold = faults.get("hold_put_answer_ms", 0)
+            time.sleep(answer_hold / 1000)
         if self.command == "PUT" and take("no_put_etag"):
             passed = [(k, v) for k, v in passed if k.lower() != "etag"]
         with lock:
