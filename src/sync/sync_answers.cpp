@@ -114,7 +114,7 @@ void SyncRun::written(Write write, const DavClient::Reply &reply)
         note_failure(failure_of(reply, write));
         break;
     }
-    if (++unsaved_writes >= checkpoint_every)
+    if (++writing.unsaved >= checkpoint_every)
         checkpoint();
     write_next();
 }
@@ -130,44 +130,44 @@ QString SyncRun::failure_of(const DavClient::Reply &reply, const Write &write)
 // list first, then the state that describes it.
 void SyncRun::checkpoint()
 {
-    unsaved_writes = 0;
+    writing.unsaved = 0;
     if (!list_saved()) {
-        writes.clear();
+        writing.queue.clear();
         return;
     }
     state_changed = false;
     midway = true;
-    context.save_state(state, {});
+    save_state(state, {});
 }
 
 // Nothing more is sent; the writes that wait go out at the next sync, merged again then.
 void SyncRun::stop(const DavClient::Reply &reply)
 {
-    writes.clear();
-    if (stopped)
+    writing.queue.clear();
+    if (writing.stopped)
         return;
     if (step_of(reply) == Step::refused) {
-        stopped = Result{Ending::password_refused};
+        writing.stopped = Result{Ending::password_refused};
     } else {
-        stopped = Result{Ending::busy};
-        stopped->retry_after_s = reply.retry_after_s;
+        writing.stopped = Result{Ending::busy};
+        writing.stopped->retry_after_s = reply.retry_after_s;
     }
 }
 
 void SyncRun::note_failure(const QString &failure)
 {
-    if (write_failure.isEmpty())
-        write_failure = failure;
+    if (writing.failure.isEmpty())
+        writing.failure = failure;
 }
 
 // What the server holds now, read back after a write answered without an ETag. Another device's
 // change made in between is merged, never taken for what this side wrote.
 void SyncRun::read_back(Write write)
 {
-    ++in_flight;
+    ++writing.in_flight;
     const QString href = href_of(write);
     client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) mutable {
-        --in_flight;
+        --writing.in_flight;
         const Step step = step_of(reply);
         const std::optional<vtodo::Todo> todo =
             step == Step::taken ? vtodo::read(reply.body) : std::nullopt;
@@ -195,10 +195,10 @@ void SyncRun::read_back(Write write)
 // Someone else changed the item since it was read: fetch it and merge again, never resend.
 void SyncRun::refetch(Write write)
 {
-    ++in_flight;
+    ++writing.in_flight;
     const QString href = href_of(write);
     client.get(url_of(href), [this, write, href](const DavClient::Reply &reply) {
-        --in_flight;
+        --writing.in_flight;
         const Step step = step_of(reply);
         const std::optional<vtodo::Todo> todo =
             step == Step::taken ? vtodo::read(reply.body) : std::nullopt;
@@ -206,7 +206,7 @@ void SyncRun::refetch(Write write)
             stop(reply);
         } else if (step == Step::deleted) {
             if (write.kind == Write::Kind::create)
-                writes.push_back(write); // a create that met something since gone
+                writing.queue.push_back(write); // a create that met something since gone
             else
                 merge_deleted(write);
         } else if (todo && todo->uid == write.uid && !reply.etag.isEmpty() &&
@@ -255,7 +255,7 @@ void SyncRun::merge_deleted(Write write)
     write.tries = 0;
     state.reserved.insert(write.uid, write.fields.text);
     state_changed = true;
-    writes.push_back(std::move(write));
+    writing.queue.push_back(std::move(write));
 }
 
 // The same merge as after a listing, for the one item, on the server's version now.
@@ -268,7 +268,7 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
     const merge::ItemMerge merged = merge::merge_item(base, mine, now.fields);
     if (merged.is == merge::ItemMerge::Is::gone) {
         write.server = now;
-        writes.push_back(std::move(write));
+        writing.queue.push_back(std::move(write));
         return;
     }
     if (merged.is == merge::ItemMerge::Is::revived) {
@@ -293,7 +293,7 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
         extra.fields = {merged.theirs_too->text, merged.theirs_too->done, write.fields.order + 1};
         linked.insert(copy, extra.uid);
         state.reserved.insert(extra.uid, extra.fields.text);
-        writes.push_back(std::move(extra));
+        writing.queue.push_back(std::move(extra));
         list_changed();
     }
     // The other side's change reaches the list, unless the user has changed that field since.
@@ -319,7 +319,7 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
         state.reserved.remove(write.uid);
         return;
     }
-    writes.push_back(std::move(write));
+    writing.queue.push_back(std::move(write));
 }
 
 // An item made again at its old place that the server does not take there (it keeps the UIDs of

@@ -69,10 +69,10 @@ void SyncRun::read_in_slices(std::shared_ptr<QIODevice> answer, qint64 bytes_per
         if (table.capacity() < table.size() + most)
             table.reserve(table.size() + most);
     };
-    make_room(listed);
-    make_room(href_at);
-    make_room(uid_at);
-    make_room(server);
+    make_room(listing.listed);
+    make_room(listing.href_at);
+    make_room(listing.uid_at);
+    make_room(listing.items);
     reader = std::make_unique<multistatus::Reader>(std::move(answer));
     each_response = std::move(each);
     after_reading = std::move(then);
@@ -104,7 +104,7 @@ void SyncRun::read_slice()
 // so the next sync, which has time, lists the task list whole and gets one then.
 void SyncRun::fetch_everything()
 {
-    complete_listing = true;
+    listing.complete = true;
     client.report(QUrl(state.link.collection), 1, all_items_query,
                   [this](const DavClient::Reply &reply) {
                       if (reply.status != 207 || reply.redirected)
@@ -128,43 +128,44 @@ void SyncRun::take_items(const DavClient::Reply &reply, std::function<void()> th
 
 void SyncRun::take_item(const multistatus::Response &response)
 {
-    answered.insert(key_of(response.href));
+    listing.answered.insert(key_of(response.href));
     if (response.status == 404 || response.calendar_data.isEmpty())
         return; // gone since the listing: the next listing says so for sure
     const std::optional<vtodo::Todo> todo = vtodo::read(response.calendar_data);
     if (!todo) {
         // An event is no item; a task that does not read is left as it is, and named.
         if (response.calendar_data.contains("BEGIN:VTODO"))
-            left_out.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
+            listing.left_out.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
         return;
     }
     const QString key = key_of(response.href);
     // Two of the server's items under one UID: which one the list's item stands for can't be
     // told, so neither is written, and both are named.
     QString other;
-    if (const auto same = server.constFind(todo->uid); same != server.cend())
+    if (const auto same = listing.items.constFind(todo->uid); same != listing.items.cend())
         other = key_of(same->href);
     else if (const auto at = entry_at.constFind(todo->uid); at != entry_at.cend())
         other = key_of(state.entries[*at].href);
-    if (!other.isEmpty() && other != key && !removed.contains(other)) {
-        if (!twice.contains(todo->uid))
-            doubled.push_back(QUrl(other).fileName(QUrl::FullyDecoded));
-        doubled.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
-        twice.insert(todo->uid);
+    if (!other.isEmpty() && other != key && !listing.removed.contains(other)) {
+        if (!listing.twice.contains(todo->uid))
+            listing.doubled.push_back(QUrl(other).fileName(QUrl::FullyDecoded));
+        listing.doubled.push_back(QUrl(response.href).fileName(QUrl::FullyDecoded));
+        listing.twice.insert(todo->uid);
     }
-    server.insert(todo->uid, {response.href, response.etag, response.calendar_data, todo->fields});
-    uid_at.insert(key, todo->uid);
-    listed.insert(key, response.etag);
-    href_at.insert(key, response.href);
+    listing.items.insert(todo->uid,
+                         {response.href, response.etag, response.calendar_data, todo->fields});
+    listing.uid_at.insert(key, todo->uid);
+    listing.listed.insert(key, response.etag);
+    listing.href_at.insert(key, response.href);
 }
 
 // RFC 6578: changes since the token, or everything with no token; a 507 for the collection means
 // the answer was cut short and the token it gave goes on from there.
 void SyncRun::list_changes(bool complete)
 {
-    complete_listing = complete;
-    const QByteArray token = complete && pages == 0 ? QByteArray() : state.sync_token;
-    const QByteArray from = pages == 0 ? token : new_token;
+    listing.complete = complete;
+    const QByteArray token = complete && listing.pages == 0 ? QByteArray() : state.sync_token;
+    const QByteArray from = listing.pages == 0 ? token : listing.new_token;
     client.report(
         QUrl(state.link.collection), 0, sync_body_start + xml_text(from) + sync_body_end,
         [this, from](const DavClient::Reply &reply) {
@@ -174,9 +175,9 @@ void SyncRun::list_changes(bool complete)
                 // the base, and a complete listing tells what was deleted since.
                 state.sync_token.clear();
                 state_changed = true;
-                pages = 0;
-                listed.clear();
-                removed.clear();
+                listing.pages = 0;
+                listing.listed.clear();
+                listing.removed.clear();
                 return list_changes(true);
             }
             if (without_sync_collection(reply.status)) {
@@ -195,27 +196,27 @@ void SyncRun::list_changes(bool complete)
                     if (key == own) {
                         *cut_short |= response.status == 507;
                     } else if (response.status == 404) {
-                        removed.insert(key);
-                        listed.remove(key);
+                        listing.removed.insert(key);
+                        listing.listed.remove(key);
                     } else {
                         // A member without an ETag is there all the same: fetched, it
                         // is never taken for deleted.
-                        listed.insert(key, response.etag);
-                        href_at.insert(key, response.href);
-                        removed.remove(key);
+                        listing.listed.insert(key, response.etag);
+                        listing.href_at.insert(key, response.href);
+                        listing.removed.remove(key);
                     }
                 },
                 [this, cut_short](bool ok, const QByteArray &token) {
                     if (!ok)
                         return end({Ending::failed,
                                     SyncText::tr("The server's answer could not be read.")});
-                    new_token = token;
+                    listing.new_token = token;
                     if (*cut_short) {
                         // Cut short without a token to go on from: nothing to trust.
-                        if (new_token.isEmpty() || ++pages >= most_pages)
+                        if (listing.new_token.isEmpty() || ++listing.pages >= most_pages)
                             return end(
                                 {Ending::failed, SyncText::tr("The server cut its answer short.")});
-                        return list_changes(complete_listing);
+                        return list_changes(listing.complete);
                     }
                     fetch_changed();
                 });
@@ -225,10 +226,10 @@ void SyncRun::list_changes(bool complete)
 // Servers without sync-collection: every member's ETag, compared with what is known.
 void SyncRun::list_by_propfind()
 {
-    complete_listing = true;
-    new_token.clear();
-    listed.clear();
-    removed.clear();
+    listing.complete = true;
+    listing.new_token.clear();
+    listing.listed.clear();
+    listing.removed.clear();
     client.propfind(
         QUrl(state.link.collection), 1, "<d:getetag/><d:resourcetype/>",
         [this](const DavClient::Reply &reply) {
@@ -245,8 +246,8 @@ void SyncRun::list_by_propfind()
                     if (key == own) {
                         *has_own = true;
                     } else if (!response.collection && response.status != 404) {
-                        listed.insert(key, response.etag);
-                        href_at.insert(key, response.href);
+                        listing.listed.insert(key, response.etag);
+                        listing.href_at.insert(key, response.href);
                     }
                 },
                 [this, has_own, cut_short](bool ok, const QByteArray &) {
@@ -273,16 +274,17 @@ void SyncRun::fetch_changed()
             asked.replaced = changes.replaced;
             return end(asked);
         }
-        removed.unite(changes.removed);
-        to_fetch = std::move(changes.to_fetch);
-        if (!to_fetch.empty() && entry_at.isEmpty())
+        listing.removed.unite(changes.removed);
+        listing.to_fetch = std::move(changes.to_fetch);
+        if (!listing.to_fetch.empty() && entry_at.isEmpty())
             for (qsizetype at = 0; at < state.entries.size(); ++at)
                 entry_at.insert(state.entries[at].uid, std::size_t(at));
-        fetched_up_to = 0;
+        listing.fetched_up_to = 0;
         fetch_batch();
     });
-    watcher->setFuture(QtConcurrent::run(&SyncRun::changes_of, state.entries, listed, removed,
-                                         complete_listing, take_emptied, state.link.collection));
+    watcher->setFuture(QtConcurrent::run(&SyncRun::changes_of, state.entries, listing.listed,
+                                         listing.removed, listing.complete, take_emptied,
+                                         state.link.collection));
 }
 
 // Beside the event loop: for ten thousand items this took 12 ms.
@@ -318,24 +320,26 @@ SyncRun::Changes SyncRun::changes_of(const QList<SyncState::Entry> &entries,
 
 void SyncRun::fetch_batch()
 {
-    if (fetched_up_to >= to_fetch.size()) {
+    if (listing.fetched_up_to >= listing.to_fetch.size()) {
         // An item listed but left out of the answers is fetched next time: the token stays
         // where it names it again.
-        if (std::any_of(to_fetch.cbegin(), to_fetch.cend(),
-                        [this](const QString &key) { return !answered.contains(key); }))
-            new_token.clear();
+        if (std::any_of(listing.to_fetch.cbegin(), listing.to_fetch.cend(),
+                        [this](const QString &key) { return !listing.answered.contains(key); }))
+            listing.new_token.clear();
         merge_and_apply();
         return;
     }
-    const std::size_t last = std::min(to_fetch.size(), fetched_up_to + fetch_batch_size);
+    const std::size_t last =
+        std::min(listing.to_fetch.size(), listing.fetched_up_to + fetch_batch_size);
     QByteArray body =
         R"(<?xml version="1.0" encoding="utf-8"?>)"
         R"(<c:calendar-multiget xmlns:d="DAV:" xmlns:c="urn:ietf:params:xml:ns:caldav">)"
         "<d:prop><d:getetag/><c:calendar-data/></d:prop>";
-    for (std::size_t at = fetched_up_to; at < last; ++at)
-        body += "<d:href>" + xml_text(href_at.value(to_fetch[at]).toUtf8()) + "</d:href>";
+    for (std::size_t at = listing.fetched_up_to; at < last; ++at)
+        body += "<d:href>" + xml_text(listing.href_at.value(listing.to_fetch[at]).toUtf8()) +
+                "</d:href>";
     body += "</c:calendar-multiget>";
-    fetched_up_to = last;
+    listing.fetched_up_to = last;
     client.report(QUrl(state.link.collection), 1, body, [this](const DavClient::Reply &reply) {
         if (reply.status != 207)
             return fail(reply);

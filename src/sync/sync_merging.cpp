@@ -27,16 +27,9 @@ void SyncRun::merge_and_apply()
                   "a result that can't be moved is copied out of the thread");
     // The merge and all it takes run beside the event loop; the list may change meanwhile.
     const QHash<std::uint64_t, QString> &uid_of = linked;
-    Merging in{state.entries,
-               server,
-               removed,
-               uid_at,
-               twice,
-               state.reserved,
-               state.last_known,
-               state.link.collection,
-               !uid_of.isEmpty(),
-               {}};
+    Merging in{
+        state.entries,  listing.items,    listing.removed,       listing.uid_at,    listing.twice,
+        state.reserved, state.last_known, state.link.collection, !uid_of.isEmpty(), {}};
     in.local.reserve(list.items().size());
     const QHash<std::uint64_t, QString> &links = uid_of.isEmpty() ? reserved_for : uid_of;
     for (const ItemRecord &record : list.items())

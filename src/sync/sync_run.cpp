@@ -11,9 +11,10 @@ using namespace Qt::StringLiterals;
 
 SyncRun::SyncRun(const Context &context, Start start, QObject *parent)
     : QObject(parent)
-    , context(context)
     , list(context.list)
     , client(context.client)
+    , save_list(context.save_list)
+    , save_state(context.save_state)
     , state(std::move(start.state))
     , linked(std::move(start.linked))
     , reserved_for(std::move(start.reserved_for))
@@ -57,7 +58,7 @@ void SyncRun::end(Result result)
     if (ending)
         return;
     ending = true;
-    writes.clear();
+    writing.queue.clear();
     if (!list_saved()) {
         result.ending = Ending::list_not_saved;
         result.failure = save_failure;
@@ -65,8 +66,8 @@ void SyncRun::end(Result result)
         return;
     }
     if (result.ending == Ending::synced) {
-        result.left_out = left_out;
-        result.doubled = doubled;
+        result.left_out = listing.left_out;
+        result.doubled = listing.doubled;
     }
     order_entries();
     // A sync that changed nothing writes nothing: the state of a long list is megabytes.
@@ -75,7 +76,7 @@ void SyncRun::end(Result result)
         return;
     }
     state_changed = false;
-    context.save_state(state, [run = QPointer(this), result](const QString &failure) mutable {
+    save_state(state, [run = QPointer(this), result](const QString &failure) mutable {
         if (!run)
             return;
         result.state_failure = failure;
@@ -116,10 +117,10 @@ bool SyncRun::list_saved()
 {
     if (!save_failure.isEmpty())
         return false;
-    if (!list_touched || !context.save_list)
+    if (!list_touched || !save_list)
         return true;
     list_touched = false;
-    save_failure = context.save_list();
+    save_failure = save_list();
     return save_failure.isEmpty();
 }
 

@@ -200,9 +200,10 @@ private:
     QString key_of(const QString &href) const;
     static QString key_in(const QString &collection, const QString &href);
 
-    const Context context;
     Checklist &list;
     DavClient &client;
+    const std::function<QString()> save_list;
+    const std::function<void(const SyncState &, std::function<void(const QString &)>)> save_state;
     SyncState state;
     QHash<std::uint64_t, QString> linked; // the list's items linked to the server's, by id
     const QHash<std::uint64_t, QString> reserved_for;
@@ -212,21 +213,23 @@ private:
     bool midway = false;
     bool ending = false;
 
-    // The listing.
-    bool complete_listing = false;
-    int pages = 0;
-    QByteArray new_token;
-    QHash<QString, QByteArray> listed; // href key -> ETag
-    QHash<QString, QString> href_at;   // href key -> the href as the server wrote it
-    QSet<QString> removed;             // href keys
-    std::vector<QString> to_fetch;
-    std::size_t fetched_up_to = 0;
-    QSet<QString> answered;            // href keys the fetch answered for
-    QHash<QString, ServerItem> server; // by UID, after the listing
-    QHash<QString, QString> uid_at;    // href key -> UID
-    QSet<QString> twice;               // UIDs the server holds more than once
-    QStringList left_out;              // the files of the server's items that do not read
-    QStringList doubled;               // the files of the server's items that share a UID
+    // What the listing learns.
+    struct Listing {
+        bool complete = false; // the whole task list, not a token's report
+        int pages = 0;         // of a report cut short
+        QByteArray new_token;
+        QHash<QString, QByteArray> listed; // href key -> ETag
+        QHash<QString, QString> href_at;   // href key -> the href as the server wrote it
+        QSet<QString> removed;             // href keys
+        std::vector<QString> to_fetch;
+        std::size_t fetched_up_to = 0;
+        QSet<QString> answered;           // href keys the fetch answered for
+        QHash<QString, ServerItem> items; // by UID
+        QHash<QString, QString> uid_at;   // href key -> UID
+        QSet<QString> twice;              // UIDs the server holds more than once
+        QStringList left_out;             // the files of the server's items that do not read
+        QStringList doubled;              // the files of the server's items that share a UID
+    } listing;
     // A long answer is read a slice per turn of the event loop.
     std::unique_ptr<multistatus::Reader> reader;
     std::function<void(const multistatus::Response &)> each_response;
@@ -239,12 +242,14 @@ private:
     QHash<std::uint64_t, QString> linking; // becomes `linked` once the whole outcome is in
     QSet<QString> stale;                   // items the user changed meanwhile, by UID
 
-    // The writes.
-    std::deque<Write> writes;
-    int in_flight = 0;
-    int unsaved_writes = 0;
-    QString write_failure;
-    std::optional<Result> stopped; // nothing more is sent: the password refused, or a busy server
+    // What the writes do.
+    struct Writing {
+        std::deque<Write> queue;
+        int in_flight = 0;
+        int unsaved = 0; // answers since the state was last kept
+        QString failure;
+        std::optional<Result> stopped; // nothing more is sent: the password refused, or busy
+    } writing;
     QHash<QString, std::size_t> entry_at; // UID -> index in state.entries
 
     bool state_changed = false; // since the state was last written

@@ -120,23 +120,23 @@ void SyncRun::start_writes()
     }
     state_changed |= merged.entries_changed || !state.reserved.isEmpty() ||
                      !state.last_known.isEmpty() ||
-                     (!new_token.isEmpty() && new_token != state.sync_token);
+                     (!listing.new_token.isEmpty() && listing.new_token != state.sync_token);
     state.entries = std::move(merged.entries);
     state.reserved = std::move(merged.reserved);
     state.last_known = std::move(merged.last_known);
     entry_at = std::move(merged.entry_at);
-    writes.assign(std::make_move_iterator(merged.writes.begin()),
-                  std::make_move_iterator(merged.writes.end()));
+    writing.queue.assign(std::make_move_iterator(merged.writes.begin()),
+                         std::make_move_iterator(merged.writes.end()));
     merged_now = {};
-    if (!new_token.isEmpty())
-        state.sync_token = new_token;
+    if (!listing.new_token.isEmpty())
+        state.sync_token = listing.new_token;
     if (state.reserved.isEmpty())
         return write_next();
     // The UIDs of new items are kept before they are sent: a create whose answer is lost is
     // recognised next time rather than made twice.
     state_changed = false;
     midway = true;
-    context.save_state(state, [run = QPointer(this)](const QString &failure) {
+    save_state(state, [run = QPointer(this)](const QString &failure) {
         if (!run)
             return;
         if (failure.isEmpty())
@@ -149,17 +149,18 @@ void SyncRun::start_writes()
 
 void SyncRun::write_next()
 {
-    while (in_flight < most_in_flight && !writes.empty()) {
-        Write write = std::move(writes.front());
-        writes.pop_front();
+    while (writing.in_flight < most_in_flight && !writing.queue.empty()) {
+        Write write = std::move(writing.queue.front());
+        writing.queue.pop_front();
         send(std::move(write));
     }
-    if (in_flight == 0 && writes.empty())
+    if (writing.in_flight == 0 && writing.queue.empty())
         later([this] {
-            if (in_flight == 0 && writes.empty())
-                end(stopped ? *stopped
-                            : Result{write_failure.isEmpty() ? Ending::synced : Ending::failed,
-                                     write_failure});
+            if (writing.in_flight == 0 && writing.queue.empty())
+                end(writing.stopped
+                        ? *writing.stopped
+                        : Result{writing.failure.isEmpty() ? Ending::synced : Ending::failed,
+                                 writing.failure});
         });
 }
 
@@ -183,10 +184,10 @@ void SyncRun::send(Write write)
                                          "can't be edited safely.")
                                 .arg(quoted(write.fields.text)));
     }
-    ++in_flight;
+    ++writing.in_flight;
     const QUrl url = url_of(href_of(write));
     const auto answer = [this, write](const DavClient::Reply &reply) {
-        --in_flight;
+        --writing.in_flight;
         written(write, reply);
     };
     if (write.kind == Write::Kind::remove)
