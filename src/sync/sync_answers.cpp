@@ -126,9 +126,9 @@ QString SyncRun::failure_of(const DavClient::Reply &reply, const Write &write)
                         : reply.error;
 }
 
-// The run's one save before its end: a long run of writes killed halfway repeats little. The
-// list first, then the state that describes it.
-void SyncRun::checkpoint()
+// The run's one kind of save before its end, the list first and then the state that describes
+// it: before the uploads, and every so many answers, so that a run killed halfway repeats little.
+void SyncRun::checkpoint(std::function<void(const QString &)> then)
 {
     writing.unsaved = 0;
     if (!list_saved()) {
@@ -137,7 +137,7 @@ void SyncRun::checkpoint()
     }
     state_changed = false;
     midway = true;
-    save_state(state, {});
+    save_state(state, std::move(then));
 }
 
 // Nothing more is sent; the writes that wait go out at the next sync, merged again then.

@@ -184,7 +184,7 @@ private:
     void stop(const DavClient::Reply &reply);
     void note_failure(const QString &failure);
     static QString failure_of(const DavClient::Reply &reply, const Write &write);
-    void checkpoint();
+    void checkpoint(std::function<void(const QString &)> then = {});
     void move_on(Write &write);
     bool made_anew(Write &write, const DavClient::Reply &reply);
 

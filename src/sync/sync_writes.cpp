@@ -134,9 +134,7 @@ void SyncRun::start_writes()
         return write_next();
     // The UIDs of new items are kept before they are sent: a create whose answer is lost is
     // recognised next time rather than made twice.
-    state_changed = false;
-    midway = true;
-    save_state(state, [run = QPointer(this)](const QString &failure) {
+    checkpoint([run = QPointer(this)](const QString &failure) {
         if (!run)
             return;
         if (failure.isEmpty())
