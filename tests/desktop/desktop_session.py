@@ -129,10 +129,16 @@ class Program:
         """From now on, what gains the focus is heard, as a screen reader hears it: a menu's
         entries, which are not in the tree, are known only that way."""
         import pyatspi
+        from gi.repository import GLib
 
         def on_focus(event):
-            if event.detail1:
-                self.heard.append((event.source.getRoleName(), event.source.name))
+            # A widget that took the focus and went at once (a notice's button once answered) is
+            # gone before its event is read; a screen reader hears nothing of it either.
+            try:
+                if event.detail1:
+                    self.heard.append((event.source.getRoleName(), event.source.name))
+            except GLib.GError:
+                pass
         self.app()
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
         self.heard = []
