@@ -103,6 +103,7 @@ void ListSync::take_loaded()
     link_reserved();
 }
 
+// What a cancelled run saved with the list, as a restart would read it, with the run's links.
 void ListSync::read_state_again(QHash<std::uint64_t, QString> links)
 {
     saver.waitForDone();
@@ -112,6 +113,8 @@ void ListSync::read_state_again(QHash<std::uint64_t, QString> links)
     link_reserved();
 }
 
+// An upload whose answer was lost is known by its text only until the user edits it: its item is
+// linked to the reserved UID while the text is still the one sent.
 void ListSync::link_reserved()
 {
     reserved_for.clear();
