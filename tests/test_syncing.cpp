@@ -517,9 +517,18 @@ private Q_SLOTS:
     }
 
     // Items deleted on the phone leave the list with a notice whose Undo brings them back to
-    // their places; they then go to the server again, whole, under their UIDs.
+    // their places; they then go to the server again, whole, under their UIDs. The same text
+    // typed anew is a new task.
+    void deletions_from_another_device_can_be_undone_data()
+    {
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("undone") << true;
+        QTest::newRow("typed again") << false;
+    }
+
     void deletions_from_another_device_can_be_undone()
     {
+        QFETCH(bool, undone);
         const WorkingFolder folder;
         folder.write(u"checklist.json"_s, file_of({u"Milk"_s, u"Bread"_s}));
         const QString uid = u"20070313T123432Z-456553@example.com"_s;
@@ -541,17 +550,28 @@ private Q_SLOTS:
         auto *undo = app.child<QPushButton>("notice_action");
         QCOMPARE(undo->text(), u"Undo"_s);
 
-        undo->click();
+        if (undone) {
+            undo->click();
+        } else {
+            auto *entry = app.child<QLineEdit>("click_entry");
+            QTest::keyClicks(entry, tax);
+            QTest::keyClick(entry, Qt::Key_Return);
+        }
         QCOMPARE(app.texts(), (QStringList{u"Milk"_s, u"Bread"_s, tax}));
         app.action(u"Sync Now"_s)->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(server->texts(path).contains(tax), 20000);
         QTRY_VERIFY(status->text().startsWith(u"Synced with “"_s));
         QCOMPARE(file_texts(folder.read()), app.texts());
-        // Back whole, under its UID: its due date and categories too.
-        const QByteArray back = server->texts_by_uid(path).value(uid);
-        QVERIFY2(back.contains("CATEGORIES:FAMILY,FINANCE") && back.contains("DUE;VALUE=DATE"),
-                 back.constData());
         QCOMPARE(server->texts(path).size(), 3);
+        // Undone, back whole under its UID: its due date and categories too.
+        const QHash<QString, QByteArray> held = server->texts_by_uid(path);
+        if (undone) {
+            const QByteArray back = held.value(uid);
+            QVERIFY2(back.contains("CATEGORIES:FAMILY,FINANCE") && back.contains("DUE;VALUE=DATE"),
+                     back.constData());
+        } else {
+            QVERIFY(!held.contains(uid));
+        }
     }
 
     // The task list itself deleted on the server: the window asks, and either makes it again

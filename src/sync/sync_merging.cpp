@@ -77,7 +77,13 @@ SyncRun::Merged SyncRun::merge_apart(Merging in)
     // found again by text and place.
     if (!in.known_by_id)
         merge::link(base, in.local);
-    merge::link_reserved(in.reserved, in.local);
+    // Once items are known by id, a UID kept for the Undo of a deletion on another device goes
+    // only to the item that Undo brings back: the same text typed anew is a new task.
+    QHash<QString, QString> by_text = in.reserved;
+    if (in.known_by_id)
+        for (const SyncState::Entry &entry : std::as_const(in.last_known))
+            by_text.remove(entry.uid);
+    merge::link_reserved(by_text, in.local);
 
     Merged out;
     out.seen.reserve(qsizetype(in.local.size()));
