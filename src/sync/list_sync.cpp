@@ -292,8 +292,7 @@ void ListSync::sync_now()
             save_state_later(copy, std::move(then));
         }};
     run = new SyncRun(context,
-                      {state, uid_of, reserved_for, std::exchange(take_emptied, false),
-                       make_list},
+                      {state, uid_of, reserved_for, std::exchange(take_emptied, false), make_list},
                       this);
     connect(run, &SyncRun::list_updated, this, &ListSync::list_updated);
     connect(run, &SyncRun::told, this, &ListSync::told);
