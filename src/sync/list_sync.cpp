@@ -1,6 +1,5 @@
 #include "sync/list_sync.h"
 #include "model/checklist.h"
-#include "sync/merge.h"
 #include "sync/multistatus.h"
 #include "sync/sync_texts.h"
 
@@ -103,12 +102,17 @@ void ListSync::take_loaded()
     link_reserved();
 }
 
+void ListSync::read_state()
+{
+    state = SyncState::load(state_path, list_file);
+    state.link.collection = with_slash(state.link.collection);
+}
+
 // What a cancelled run saved with the list, as a restart would read it, with the run's links.
 void ListSync::read_state_again(QHash<std::uint64_t, QString> links)
 {
     saver.waitForDone();
-    state = SyncState::load(state_path, list_file);
-    state.link.collection = with_slash(state.link.collection);
+    read_state();
     uid_of = std::move(links);
     link_reserved();
 }
@@ -120,17 +124,7 @@ void ListSync::link_reserved()
     reserved_for.clear();
     if (state.reserved.isEmpty() || !uid_of.isEmpty())
         return;
-    std::vector<merge::Synced> base;
-    base.reserve(std::size_t(state.entries.size()));
-    for (const SyncState::Entry &entry : std::as_const(state.entries))
-        base.push_back({entry.uid, entry.fields});
-    std::vector<merge::Local> local;
-    local.reserve(list.items().size());
-    for (const ItemRecord &record : list.items())
-        local.push_back({record.id, {}, record.text, record.checked});
-    merge::link(base, local);
-    merge::link_reserved(state.reserved, local);
-    for (const merge::Local &item : local)
+    for (const merge::Local &item : SyncRun::linked_by_text(state, list))
         if (state.reserved.contains(item.uid))
             reserved_for.insert(item.id, item.uid);
 }
@@ -250,10 +244,8 @@ bool ListSync::take_lock()
     lock = std::move(taken);
     // Another window may have synced before this one took over. Read again only then: the state
     // of a long list takes a tenth of a second to read.
-    if (!loading && stamp_of(state_path) != read_stamp) {
-        state = SyncState::load(state_path, list_file);
-        state.link.collection = with_slash(state.link.collection);
-    }
+    if (!loading && stamp_of(state_path) != read_stamp)
+        read_state();
     return true;
 }
 

@@ -88,6 +88,7 @@ private:
     void set_status(const QString &text);
     void save_state_later(const SyncState &copy, std::function<void(const QString &)> then = {});
     void forget_last_sync();
+    void read_state();
     void read_state_again(QHash<std::uint64_t, QString> links);
     void link_reserved();
 

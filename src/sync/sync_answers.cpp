@@ -248,8 +248,7 @@ void SyncRun::merge_deleted(Write write)
         Q_EMIT deleted_there(placed);
         return;
     }
-    Q_EMIT told(SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                    .arg(quoted(merged.fields.text)));
+    Q_EMIT told(sync_texts::edit_beat_deletion(merged.fields.text));
     write.kind = Write::Kind::create;
     write.fields = merged.fields;
     write.tries = 0;
@@ -272,8 +271,7 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
         return;
     }
     if (merged.is == merge::ItemMerge::Is::revived) {
-        Q_EMIT told(SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                        .arg(quoted(now.fields.text)));
+        Q_EMIT told(sync_texts::edit_beat_deletion(now.fields.text));
         const std::uint64_t id = list.add(now.fields.text, now.fields.done);
         linked.insert(id, write.uid);
         keep_entry(write.uid, now);
@@ -281,8 +279,7 @@ void SyncRun::merge_again(Write write, const ServerItem &now)
         return;
     }
     if (merged.theirs_too) {
-        Q_EMIT told(SyncText::tr("%1 was also edited on another device; both texts are kept.")
-                        .arg(quoted(now.fields.text)));
+        Q_EMIT told(sync_texts::both_texts_kept(now.fields.text));
         const std::uint64_t copy = list.add(merged.theirs_too->text, merged.theirs_too->done);
         if (write.id && list.row_of(*write.id) >= 0)
             list.move_to_row(copy, std::size_t(list.row_of(*write.id)) + 1);

@@ -153,9 +153,7 @@ void SyncRun::apply_slice()
             const auto &[text, done] = merged_now.seen[*row.id];
             if (row.fields.text == text && row.fields.done == done)
                 continue;
-            Q_EMIT told(
-                SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                    .arg(quoted(row.fields.text)));
+            Q_EMIT told(sync_texts::edit_beat_deletion(row.fields.text));
             id = list.add(row.fields.text, row.fields.done);
             changed = true;
         } else if (row.id) {
@@ -253,9 +251,7 @@ void SyncRun::tell_merged()
                               : sent_text + u' ' + also_received);
     }
     for (const QString &text : outcome.both_edited)
-        Q_EMIT told(SyncText::tr("%1 was also edited on another device; both texts are kept.")
-                        .arg(quoted(text)));
+        Q_EMIT told(sync_texts::both_texts_kept(text));
     for (const QString &text : outcome.edit_kept)
-        Q_EMIT told(SyncText::tr("%1 was deleted on one side and edited on the other; it is kept.")
-                        .arg(quoted(text)));
+        Q_EMIT told(sync_texts::edit_beat_deletion(text));
 }

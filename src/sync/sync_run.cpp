@@ -163,29 +163,37 @@ void SyncRun::fail(const DavClient::Reply &reply)
     end(result);
 }
 
-// What the list holds that the last sync did not send.
-int SyncRun::waiting_changes() const
+std::vector<merge::Local> SyncRun::linked_by_text(const SyncState &state, const Checklist &list)
 {
     std::vector<merge::Synced> base;
+    base.reserve(std::size_t(state.entries.size()));
     for (const SyncState::Entry &entry : state.entries)
         base.push_back({entry.uid, entry.fields});
     std::vector<merge::Local> local;
+    local.reserve(list.items().size());
     for (const ItemRecord &record : list.items())
         local.push_back({record.id, {}, record.text, record.checked});
     merge::link(base, local);
+    merge::link_reserved(state.reserved, local);
+    return local;
+}
+
+// What the list holds that the last sync did not send.
+int SyncRun::waiting_changes() const
+{
     QHash<QString, const vtodo::Fields *> fields;
-    for (const merge::Synced &item : base)
-        fields.insert(item.uid, &item.fields);
+    for (const SyncState::Entry &entry : state.entries)
+        fields.insert(entry.uid, &entry.fields);
     int waiting = 0;
     QSet<QString> seen;
-    for (const merge::Local &item : local) {
+    for (const merge::Local &item : linked_by_text(state, list)) {
         const auto was = fields.constFind(item.uid);
         if (was == fields.cend() || (*was)->text != item.text || (*was)->done != item.done)
             ++waiting;
         seen.insert(item.uid);
     }
-    for (const merge::Synced &item : base)
-        waiting += seen.contains(item.uid) ? 0 : 1;
+    for (const SyncState::Entry &entry : state.entries)
+        waiting += seen.contains(entry.uid) ? 0 : 1;
     return waiting;
 }
 

@@ -82,6 +82,9 @@ public:
     QHash<std::uint64_t, QString> take_links() { return std::move(linked); }
     // The list and the state were saved together before the end: what a cancelled run leaves.
     bool saved_midway() const { return midway; }
+    // The list's items linked to the state's as a session's first sync links them: by text and
+    // place, then to the UIDs reserved for uploads, by text.
+    static std::vector<merge::Local> linked_by_text(const SyncState &state, const Checklist &list);
 
 Q_SIGNALS:
     void list_updated();

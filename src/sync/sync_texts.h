@@ -20,5 +20,9 @@ constexpr qint64 slice_ms = 4;
 QString new_uid();
 // A text in quotation marks, as notices name items.
 QString quoted(const QString &text);
+// The notices of a merge that kept more than either side alone had: an item edited on one side
+// and deleted on the other, and a text edited on both.
+QString edit_beat_deletion(const QString &text);
+QString both_texts_kept(const QString &text);
 
 } // namespace sync_texts
