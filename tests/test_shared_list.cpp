@@ -294,6 +294,26 @@ private Q_SLOTS:
         QVERIFY(ListMemory(u"real/checklist.json"_s, nullptr).hide_checked());
     }
 
+    // A save waits while another writer holds the folder; past the wait it writes nothing, the
+    // change stays for the next save, and that one writes it.
+    void save_waits_for_the_lock()
+    {
+        const WorkingFolder folder;
+        Window window;
+        window.add(u"Milk"_s);
+        const QByteArray before = folder.read();
+        const int fd = ::open(QFile::encodeName(folder.path({})).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        window.list.add(u"Eggs"_s);
+        const QString failure = window.store.save();
+        QVERIFY2(failure.contains(u"busy"_s), qPrintable(failure));
+        QCOMPARE(folder.read(), before);
+        ::close(fd);
+        QCOMPARE(window.store.save(), QString());
+        QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
+    }
+
     // A folder that vanished under the window: the save says so and the list stays.
     void folder_gone()
     {

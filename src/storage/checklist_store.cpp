@@ -70,7 +70,8 @@ void ChecklistStore::load()
 {
     // Under the lock, since what looks like a killed save may be another window's save under way.
     const FolderLock lock(folder);
-    remove_interrupted_writes(path);
+    if (lock.held())
+        remove_interrupted_writes(path);
     take(read_list_file(path, cap), Reading::at_start);
 }
 
@@ -214,6 +215,8 @@ QString ChecklistStore::save()
     if (!QFileInfo(folder).isDir())
         return tr("The folder that held it, %1, is gone.").arg(folder);
     const FolderLock lock(folder);
+    if (!lock.held())
+        return lock.why_not();
     for (int attempt = 0; attempt < save_attempts; ++attempt) {
         const FileRead read = read_list_file(path, cap);
         if (read.state == FileRead::State::not_regular) {
