@@ -5,6 +5,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QProcess>
@@ -70,6 +73,17 @@ QPointer<QTimer> answer_when_shown(QWidget *(*current)(), std::function<void(T *
 template <typename T> QPointer<QTimer> answer_next_modal(std::function<void(T *)> answer)
 {
     return answer_when_shown<T>(&QApplication::activeModalWidget, std::move(answer));
+}
+
+// Picks `path` in a file dialog and accepts it, as the user typing its name does. The dialog's
+// own selectFile leaves the name field as it was while that field has the focus, which it may
+// or may not have yet.
+inline void choose_file(QFileDialog *dialog, const QString &path)
+{
+    dialog->selectFile(path);
+    if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+        name->setText(QFileInfo(path).fileName());
+    static_cast<QDialog *>(dialog)->accept();
 }
 
 // The same for the next popup, such as a context menu.

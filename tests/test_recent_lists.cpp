@@ -1,5 +1,6 @@
 // Lists at hand: Open Recent, and New List from This.
 #include "list_files.h"
+#include "storage/open_list_mark.h"
 #include "storage/recent_lists.h"
 #include "support.h"
 #include "sync/sync_state.h"
@@ -7,6 +8,7 @@
 #include <QCheckBox>
 #include <QFileDialog>
 #include <QMenu>
+#include <QProcess>
 
 using namespace Qt::StringLiterals;
 
@@ -99,6 +101,29 @@ private Q_SLOTS:
         QCOMPARE(recent_entries(app), (QStringList{u"-"_s, u"Clear Recent (off)"_s}));
     }
 
+    // A list reached through a link is one list: one entry, greyed in its own window however
+    // that window was opened.
+    void open_recent_through_a_link()
+    {
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir(u"real"_s));
+        folder.write(u"real/shop.json"_s, file_of({u"Milk"_s}));
+        folder.write(u"other.json"_s, file_of({u"Tent"_s}));
+        QVERIFY(QFile::link(folder.path(u"real"_s), u"linked"_s));
+        QVERIFY(QFile::link(u"real/shop.json"_s, u"link.json"_s));
+        recent_lists::remember(folder.path(u"other.json"_s));
+        for (const QString &name : {u"link.json"_s, u"linked/shop.json"_s, u"real/shop.json"_s})
+            recent_lists::remember(name);
+        QCOMPARE(recent_lists::existing(),
+                 (QStringList{QFileInfo(u"real/shop.json"_s).canonicalFilePath(),
+                              QFileInfo(u"other.json"_s).canonicalFilePath()}));
+
+        const RunningApp app(u"link.json"_s);
+        QTest::qWait(300);
+        QCOMPARE(recent_entries(app),
+                 (QStringList{u"shop.json (off)"_s, u"other.json"_s, u"-"_s, u"Clear Recent"_s}));
+    }
+
     // Ten at most, the oldest dropping out.
     void ten_at_most()
     {
@@ -133,8 +158,7 @@ private Q_SLOTS:
         QString title;
         answer_next_modal<QFileDialog>([&folder, &title](QFileDialog *dialog) {
             title = dialog->windowTitle();
-            dialog->selectFile(folder.path(u"trip"_s));
-            static_cast<QDialog *>(dialog)->accept();
+            choose_file(dialog, folder.path(u"trip"_s));
         });
         answer_next_message(QMessageBox::Yes); // replace the older trip.json
         app.action(u"New List from This\u2026"_s)->trigger();
@@ -146,6 +170,100 @@ private Q_SLOTS:
         QWidget *copy = window_titled(u"trip.json \u2014 Checklist"_s);
         QVERIFY(!copy->findChild<QCheckBox *>()->isChecked());
         delete copy;
+    }
+
+    // Never over a list that a window of the program has open, however it is named: the window
+    // would show the copy as its own list, every tick gone, and sync that to its server.
+    void new_list_never_over_an_open_list_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("open_in");
+        QTest::newRow("the list it copies") << u"checklist.json"_s << QString();
+        QTest::newRow("the list it copies, through a link") << u"link.json"_s << QString();
+        QTest::newRow("a list in another window") << u"other.json"_s << u"window"_s;
+        QTest::newRow("a list in another process") << u"other.json"_s << u"process"_s;
+    }
+
+    void new_list_never_over_an_open_list()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, open_in);
+        const WorkingFolder folder;
+        const QByteArray own = file_with_ticks({u"Passport [x]"_s, u"Tent"_s});
+        const QByteArray other = file_with_ticks({u"Milk [x]"_s});
+        folder.write(u"checklist.json"_s, own);
+        folder.write(u"other.json"_s, other);
+        QVERIFY(QFile::link(u"checklist.json"_s, u"link.json"_s));
+        QStringList links;
+        for (const QString &name : {u"checklist.json"_s, u"other.json"_s}) {
+            links << SyncState::path_for(folder.path(name));
+            QVERIFY(QDir().mkpath(QFileInfo(links.last()).absolutePath()));
+            QFile link(links.last());
+            QVERIFY(link.open(QIODevice::WriteOnly));
+        }
+        std::unique_ptr<RunningApp> other_window;
+        QProcess other_process;
+        if (open_in == u"window") {
+            other_window = std::make_unique<RunningApp>(u"other.json"_s);
+        } else if (open_in == u"process") {
+            // Where the program keeps its marks.
+            QCoreApplication::setApplicationName(u"Checklist"_s);
+            other_process.start(QStringLiteral(CHECKLIST_PROGRAM), {u"other.json"_s});
+            QTRY_VERIFY_WITH_TIMEOUT(OpenListMark::is_open(u"other.json"_s), 10000);
+        }
+
+        const RunningApp app;
+        QString title;
+        QString text;
+        answer_next_modal<QFileDialog>([&](QFileDialog *dialog) {
+            // As if the user said yes to replacing it.
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            choose_file(dialog, folder.path(chosen));
+        });
+        const QPointer<QTimer> told = answer_next_message(QMessageBox::Ok, &title, &text);
+        app.action(u"New List from This\u2026"_s)->trigger();
+        // A file dialog is slow to make on a loaded machine.
+        QTRY_COMPARE_WITH_TIMEOUT(title, u"List Not Saved"_s, 20000);
+        QVERIFY2(text.contains(u"open in a window"_s), qPrintable(text));
+        QCOMPARE(folder.read(), own);
+        QCOMPARE(folder.read(u"other.json"_s), other);
+        for (const QString &link : links)
+            QVERIFY(QFile::exists(link));
+        QVERIFY(QFileInfo(u"link.json"_s).isSymLink());
+        delete told;
+        other_process.kill();
+        other_process.waitForFinished();
+        QCoreApplication::setApplicationName(u"test_recent_lists"_s);
+    }
+
+    // Over another list that no window has open, through a link: the list the link names is
+    // replaced and the link stays; the copy is linked to no server, and the list it was made
+    // from keeps its own link.
+    void new_list_over_a_link()
+    {
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir(u"trips"_s));
+        folder.write(u"checklist.json"_s, file_with_ticks({u"Passport [x]"_s, u"Tent"_s}));
+        folder.write(u"trips/summer.json"_s, file_of({u"Old"_s}));
+        QVERIFY(QFile::link(u"trips/summer.json"_s, u"summer.json"_s));
+        QStringList links;
+        for (const QString &name : {u"checklist.json"_s, u"trips/summer.json"_s}) {
+            links << SyncState::path_for(folder.path(name));
+            QVERIFY(QDir().mkpath(QFileInfo(links.last()).absolutePath()));
+            QFile link(links.last());
+            QVERIFY(link.open(QIODevice::WriteOnly));
+        }
+        const RunningApp app;
+        answer_next_modal<QFileDialog>(
+            [&folder](QFileDialog *dialog) { choose_file(dialog, folder.path(u"summer.json"_s)); });
+        answer_next_message(QMessageBox::Yes);
+        app.action(u"New List from This\u2026"_s)->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(window_titled(u"summer.json \u2014 Checklist"_s), 20000);
+        QVERIFY(QFileInfo(u"summer.json"_s).isSymLink());
+        QCOMPARE(folder.read(u"trips/summer.json"_s), file_of({u"Passport"_s, u"Tent"_s}));
+        QVERIFY(QFile::exists(links[0]));
+        QVERIFY(!QFile::exists(links[1]));
+        delete window_titled(u"summer.json \u2014 Checklist"_s);
     }
 };
 

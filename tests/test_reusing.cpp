@@ -192,8 +192,7 @@ private Q_SLOTS:
         const WorkingFolder folder;
         const RunningApp app;
         answer_next_modal<QFileDialog>([&folder](QFileDialog *dialog) {
-            dialog->selectFile(folder.path(QStringLiteral("packing.json")));
-            static_cast<QDialog *>(dialog)->accept();
+            choose_file(dialog, folder.path(QStringLiteral("packing.json")));
         });
         app.action(QStringLiteral("Open List\u2026"))->trigger();
         const auto packing = [] {

@@ -7,6 +7,7 @@
 #include "rows/list_colours.h"
 #include "storage/checklist_store.h"
 #include "storage/list_memory.h"
+#include "storage/per_list_path.h"
 #include "storage/recent_lists.h"
 #include "sync/list_sync.h"
 
@@ -69,9 +70,11 @@ QFrame#notice_bar { background: #fffbe0; border-top: 1px solid #909090; }
 ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     : QObject(root)
     , root(root)
+    , list_file(real_list_path(file))
+    , open_mark(list_file)
 {
     root->setObjectName(QStringLiteral("root"));
-    const QFileInfo file_info(file);
+    const QFileInfo file_info(list_file);
     root->setWindowTitle(file_info.fileName() == u"checklist.json"
                              ? QStringLiteral("Checklist")
                              //: Window title: the list file's name, then the program's name,
@@ -109,8 +112,8 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     notice_bar = new NoticeBar(root);
     layout->addWidget(notice_bar);
 
-    store = new ChecklistStore(checklist, file, this);
-    memory = new ListMemory(file, this);
+    store = new ChecklistStore(checklist, list_file, this);
+    memory = new ListMemory(list_file, this);
     connect(store, &ChecklistStore::told, this, &ChecklistApp::show_later);
     connect(store, &ChecklistStore::list_replaced, items_frame, &ItemsFrame::list_replaced);
     connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
@@ -219,8 +222,7 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
     if (watched == root && event->type() == QEvent::Show) {
         DockCount::instance().shown(root);
         // Once the window is up, so that its start costs nothing for it.
-        QTimer::singleShot(remember_delay_ms, this,
-                           [file = store->file_name()] { recent_lists::remember(file); });
+        QTimer::singleShot(remember_delay_ms, this, [this] { recent_lists::remember(list_file); });
     }
     if (watched == root && event->type() == QEvent::WindowActivate) {
         DockCount::instance().activated(root);

@@ -2,6 +2,7 @@
 
 #include "export/list_item.h"
 #include "model/checklist.h"
+#include "storage/open_list_mark.h"
 
 #include <QFont>
 #include <QObject>
@@ -34,7 +35,8 @@ class ChecklistApp : public QObject {
     Q_OBJECT
 
 public:
-    // Keeps the list in `file`; the default is the working folder's checklist.json.
+    // Keeps the list in `file`, however it is reached; the default is the working folder's
+    // checklist.json.
     explicit ChecklistApp(QWidget *root, const QString &file = QStringLiteral("checklist.json"));
 
     void center_window(int width, int height);
@@ -100,6 +102,7 @@ private:
     void build_recent_menu();
     void fill_recent_menu();
     void open_window(const QString &file);
+    QString write_unticked_copy(const QString &file) const;
     void suggest(const QString &typed);
     bool take_suggestion(QEvent *event);
     void clear_find();
@@ -129,6 +132,10 @@ private:
     void apply_style_sheet(const QFont &font);
 
     QWidget *root;
+    // The list's file, links followed once as it comes in, and the mark that tells this
+    // program's other windows and processes that it is open here.
+    const QString list_file;
+    const OpenListMark open_mark;
     QWidget *button_frame = nullptr;
     QPushButton *add_button = nullptr;
     QPushButton *email_button = nullptr;

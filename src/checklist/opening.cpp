@@ -3,6 +3,8 @@
 #include "storage/checklist_file.h"
 #include "storage/checklist_store.h"
 #include "storage/folder_lock.h"
+#include "storage/open_list_mark.h"
+#include "storage/per_list_path.h"
 #include "sync/sync_state.h"
 
 #include <QDir>
@@ -53,24 +55,37 @@ void ChecklistApp::new_list_from_this()
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("json"));
     dialog->setLabelText(QFileDialog::Accept, tr("Save"));
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &file) {
-        std::vector<checklist_file::StoredItem> items;
-        items.reserve(checklist.items().size());
-        for (const ItemRecord &record : checklist.items())
-            items.push_back({items.size(), record.text, false});
-        QString failure;
-        {
-            const FolderLock lock(QFileInfo(file).absolutePath());
-            failure = write_file_atomically(file, checklist_file::encode(items));
-        }
-        if (!failure.isEmpty()) {
+    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString &chosen) {
+        const QString file = real_list_path(chosen);
+        if (const QString failure = write_unticked_copy(file); !failure.isEmpty()) {
             QMessageBox::warning(
                 root, tr("List Not Saved"),
-                tr("The new list could not be saved to %1.\n\n%2").arg(file, failure));
+                tr("The new list could not be saved to %1.\n\n%2").arg(chosen, failure));
             return;
         }
-        QFile::remove(SyncState::path_for(file));
         open_window(file);
     });
     dialog->open();
+}
+
+// Never over a list that a window of this program has open, this one's included: that window
+// would show the copy as its own list, every tick gone. A list no window has open is replaced
+// whole, and its link to a server goes with it, so that the copy is linked to nothing.
+QString ChecklistApp::write_unticked_copy(const QString &file) const
+{
+    if (OpenListMark::is_open(file))
+        return tr("That list is open in a window of Checklist. Choose another name, or close "
+                  "that window first.");
+    std::vector<checklist_file::StoredItem> items;
+    items.reserve(checklist.items().size());
+    for (const ItemRecord &record : checklist.items())
+        items.push_back({items.size(), record.text, false});
+    const FolderLock lock(QFileInfo(file).absolutePath());
+    if (!lock.held())
+        return lock.why_not();
+    if (const QString failure = write_file_atomically(file, checklist_file::encode(items));
+        !failure.isEmpty())
+        return failure;
+    QFile::remove(SyncState::path_for(file));
+    return {};
 }

@@ -1,10 +1,8 @@
 #include "storage/recent_lists.h"
 #include "checklist/checklist_app.h"
 #include "rows/items_frame.h"
-#include "storage/checklist_store.h"
 
 #include <QAction>
-#include <QFileInfo>
 #include <QMenu>
 #include <QWidget>
 
@@ -28,7 +26,6 @@ void ChecklistApp::fill_recent_menu()
     recent_menu->clear();
     const QStringList paths = recent_lists::existing();
     const std::vector<recent_lists::Label> labels = recent_lists::labels(paths);
-    const QString own = QFileInfo(store->file_name()).absoluteFilePath();
     for (qsizetype at = 0; at < paths.size(); ++at) {
         const recent_lists::Label &label = labels[std::size_t(at)];
         const QString text = label.folder.isEmpty()
@@ -40,7 +37,7 @@ void ChecklistApp::fill_recent_menu()
         entry->setText(QString(text).replace(u'&', QStringLiteral("&&")));
         entry->setToolTip(paths[at]);
         // This window's own list is here already.
-        entry->setEnabled(paths[at] != own);
+        entry->setEnabled(paths[at] != list_file);
         connect(entry, &QAction::triggered, this, [this, path = paths[at]] { open_window(path); });
     }
     recent_menu->addSeparator();

@@ -10,12 +10,12 @@ namespace {
 // Links followed before giving up on a loop of them.
 constexpr int most_links = 40;
 
-QString kept_path(const QString &key, const QString &folder)
+QString kept_path(const QString &key, const QString &folder, const QString &suffix)
 {
     const QString name = QString::fromLatin1(
         QCryptographicHash::hash(key.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + u'/' + folder +
-           u'/' + name + QStringLiteral(".json");
+           u'/' + name + suffix;
 }
 
 } // namespace
@@ -33,10 +33,10 @@ QString real_list_path(const QString &list_file)
     return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
 }
 
-QString per_list_path(const QString &list_file, const QString &folder)
+QString per_list_path(const QString &list_file, const QString &folder, const QString &suffix)
 {
-    const QString path = kept_path(real_list_path(list_file), folder);
-    const QString given = kept_path(QFileInfo(list_file).absoluteFilePath(), folder);
+    const QString path = kept_path(real_list_path(list_file), folder, suffix);
+    const QString given = kept_path(QFileInfo(list_file).absoluteFilePath(), folder, suffix);
     if (given != path && !QFileInfo::exists(path))
         QFile::rename(given, path);
     return path;

@@ -11,4 +11,5 @@ QString real_list_path(const QString &list_file);
 // Where this machine keeps something of one list file apart from it: a file in `folder` under the
 // user's data folder, named by the list file's real path. What was kept under the name of the
 // path as given, before links were followed, moves there.
-QString per_list_path(const QString &list_file, const QString &folder);
+QString per_list_path(const QString &list_file, const QString &folder,
+                      const QString &suffix = QStringLiteral(".json"));

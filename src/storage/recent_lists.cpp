@@ -1,4 +1,5 @@
 #include "storage/recent_lists.h"
+#include "storage/per_list_path.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,7 +29,7 @@ namespace recent_lists {
 
 void remember(const QString &list_file)
 {
-    const QString path = QFileInfo(list_file).absoluteFilePath();
+    const QString path = real_list_path(list_file);
     QStringList paths{path};
     for (const QString &known : existing())
         if (known != path && paths.size() < most)
@@ -36,10 +37,15 @@ void remember(const QString &list_file)
     computer_settings().setValue(key, paths);
 }
 
+// Each list once, by the one name of its file, though it was kept under a link's name.
 QStringList existing()
 {
-    QStringList paths = computer_settings().value(key).toStringList();
-    paths.removeIf([](const QString &path) { return !is_there(path); });
+    QStringList paths;
+    for (const QString &kept : computer_settings().value(key).toStringList()) {
+        const QString path = real_list_path(kept);
+        if (is_there(path) && !paths.contains(path))
+            paths << path;
+    }
     return paths;
 }
 

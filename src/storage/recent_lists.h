@@ -13,7 +13,7 @@ constexpr qsizetype most = 10;
 
 // Puts the list first; lists whose files are gone drop out, and the oldest beyond `most`.
 void remember(const QString &list_file);
-// Those whose files are there, as absolute paths.
+// Those whose files are there, each once, by the real path of its file.
 QStringList existing();
 void clear();
 
