@@ -4,6 +4,7 @@
 #include "storage/list_append.h"
 #include "support.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -20,15 +21,26 @@ struct Run {
     QString err;
 };
 
-// The real program, as from a terminal with no display at all.
-Run checklist(const QStringList &arguments)
+// The real program, as from a terminal with no display at all. As root it runs without the
+// power to pass over permissions, as a user's program does.
+void start_checklist(QProcess &process, const QStringList &arguments)
 {
-    QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         environment.remove(QLatin1StringView(name));
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(CHECKLIST_PROGRAM), arguments);
+    if (::geteuid() == 0)
+        process.start(u"setpriv"_s, QStringList{u"--bounding-set=-dac_override,-dac_read_search"_s,
+                                                u"--"_s, QStringLiteral(CHECKLIST_PROGRAM)} +
+                                        arguments);
+    else
+        process.start(QStringLiteral(CHECKLIST_PROGRAM), arguments);
+}
+
+Run checklist(const QStringList &arguments)
+{
+    QProcess process;
+    start_checklist(process, arguments);
     if (!process.waitForFinished(20000))
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -141,18 +153,30 @@ private Q_SLOTS:
     }
 
     // Many adds at once, and a window adding while they run: every item arrives, and the window
-    // shows the others' within a second.
+    // shows the others' within a second. Through a link to another folder's list too, where the
+    // adds and the window must still take turns at the one real folder.
+    void with_other_writers_data()
+    {
+        QTest::addColumn<QString>("added_to");
+        QTest::newRow("the same path") << u"real/checklist.json"_s;
+        QTest::newRow("a link to another folder's list") << u"linked/checklist.json"_s;
+    }
+
     void with_other_writers()
     {
+        QFETCH(QString, added_to);
         const WorkingFolder folder;
-        const RunningApp window;
+        QVERIFY(QDir().mkdir(u"real"_s) && QDir().mkdir(u"linked"_s));
+        folder.write(u"real/checklist.json"_s, "{}");
+        QVERIFY(QFile::link(u"../real/checklist.json"_s, u"linked/checklist.json"_s));
+        const RunningApp window(u"real/checklist.json"_s);
         std::vector<std::unique_ptr<QProcess>> adds;
         QStringList expected;
         for (int n = 0; n < 8; ++n) {
             const QString text = u"from the terminal %1"_s.arg(n);
             expected << text;
             adds.push_back(std::make_unique<QProcess>());
-            adds.back()->start(QStringLiteral(CHECKLIST_PROGRAM), {u"--add"_s, text});
+            adds.back()->start(QStringLiteral(CHECKLIST_PROGRAM), {u"--add"_s, text, added_to});
         }
         auto *entry = window.child<QLineEdit>("click_entry");
         for (int n = 0; n < 4; ++n) {
@@ -166,7 +190,7 @@ private Q_SLOTS:
             QVERIFY(add->state() == QProcess::NotRunning || add->waitForFinished(20000));
             QCOMPARE(add->exitCode(), 0);
         }
-        QStringList in_file = file_texts(folder.read());
+        QStringList in_file = file_texts(folder.read(u"real/checklist.json"_s));
         in_file.sort();
         expected.sort();
         QCOMPARE(in_file, expected);
@@ -175,63 +199,138 @@ private Q_SLOTS:
 
     void failures_data()
     {
-        QTest::addColumn<QByteArray>("before");
-        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("made");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("says");
-        QTest::newRow("damaged file")
-            << "{\n    \"0\": {\n        \"text\": \"Milk\",\n        \"checked\": fal"_ba
-            << u"checklist.json"_s << QStringList{u"--add"_s, u"Eggs"_s}
-            << u"could not be read whole"_s;
+        const QStringList add{u"--add"_s, u"Eggs"_s};
+        const QStringList print{u"--print"_s};
+        QTest::newRow("damaged file") << u"damaged"_s << add << u"could not be read whole"_s;
         QTest::newRow("damaged file, print")
-            << "{ \"0\": 7 }"_ba << u"checklist.json"_s << QStringList{u"--print"_s}
-            << u"could not be read whole"_s;
-        QTest::newRow("a folder by the list's name")
-            << QByteArray() << u"folder.json"_s
-            << QStringList{u"--add"_s, u"Eggs"_s, u"folder.json"_s} << u"could not be read whole"_s;
-        QTest::newRow("no such folder") << QByteArray() << u"checklist.json"_s
-                                        << QStringList{u"--add"_s, u"Eggs"_s, u"gone/list.json"_s}
-                                        << u"Nothing was added to gone/list.json"_s;
+            << u"not a list"_s << print << u"could not be read whole"_s;
+        for (const auto &[name, arguments] : {std::pair{"", add}, std::pair{", print", print}}) {
+            QTest::addRow("a folder by the list's name%s", name)
+                << u"folder"_s << arguments << u"checklist.json is a folder, not a list file"_s;
+            QTest::addRow("no permission to read%s", name)
+                << u"unreadable"_s << arguments
+                << u"checklist.json could not be read: Permission"_s;
+            QTest::addRow("too large%s", name)
+                << u"too large"_s << arguments << u"more than a list file can be"_s;
+        }
+        QTest::newRow("no such file, print")
+            << QString() << QStringList{u"--print"_s, u"typo.json"_s}
+            << u"There is no list file typo.json"_s;
+        QTest::newRow("no such folder")
+            << QString() << QStringList{u"--add"_s, u"Eggs"_s, u"gone/list.json"_s}
+            << u"Nothing was added to gone/list.json"_s;
         QTest::newRow("read-only folder")
-            << file_of({u"Milk"_s}) << u"checklist.json"_s << QStringList{u"--add"_s, u"Eggs"_s}
-            << u"Nothing was added to checklist.json"_s;
-        QTest::newRow("no text") << file_of({u"Milk"_s}) << u"checklist.json"_s
-                                 << QStringList{u"--add"_s, u" "_s} << u"Nothing to add"_s;
+            << u"read-only"_s << add << u"Nothing was added to checklist.json"_s;
+        QTest::newRow("no text") << u"list"_s << QStringList{u"--add"_s, u" "_s}
+                                 << u"Nothing to add"_s;
         QTest::newRow("two files")
-            << file_of({u"Milk"_s}) << u"checklist.json"_s
-            << QStringList{u"--add"_s, u"Eggs"_s, u"a.json"_s, u"b.json"_s} << u"one list file"_s;
-        QTest::newRow("no value") << file_of({u"Milk"_s}) << u"checklist.json"_s
-                                  << QStringList{u"--add"_s} << u"Missing value after '--add'"_s;
+            << u"list"_s << QStringList{u"--add"_s, u"Eggs"_s, u"a.json"_s, u"b.json"_s}
+            << u"one list file"_s;
+        QTest::newRow("no value") << u"list"_s << QStringList{u"--add"_s}
+                                  << u"Missing value after '--add'"_s;
     }
 
-    // A clear message on stderr, a non-zero exit, and the file as it was.
+    // A clear message on stderr that says why, a non-zero exit, and the folder as it was.
     void failures()
     {
-        QFETCH(QByteArray, before);
-        QFETCH(QString, name);
+        QFETCH(QString, made);
         QFETCH(QStringList, arguments);
         QFETCH(QString, says);
         const WorkingFolder folder;
-        if (name == u"folder.json")
+        const QString name = u"checklist.json"_s;
+        const QString file = folder.path(name);
+        QByteArray before;
+        if (made == u"folder") {
             QVERIFY(QDir(folder.path({})).mkdir(name));
-        else if (!before.isEmpty())
+        } else if (made == u"too large") {
+            QFile huge(file);
+            QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize((qint64(1) << 30) + 1));
+        } else if (!made.isEmpty()) {
+            before =
+                made == u"damaged"
+                    ? "{\n    \"0\": {\n        \"text\": \"Milk\",\n        \"checked\": fal"_ba
+                : made == u"not a list" ? "{ \"0\": 7 }"_ba
+                                        : file_of({u"Milk"_s});
             folder.write(name, before);
-        const bool read_only =
-            QString::fromLatin1(QTest::currentDataTag()).startsWith(u"read-only");
-        if (read_only)
-            QVERIFY(::chmod(QFile::encodeName(folder.path({})).constData(), 0555) == 0);
+        }
+        if (made == u"unreadable")
+            QVERIFY(QFile::setPermissions(file, {}));
+        const QString tree = folder.path({});
+        if (made == u"read-only")
+            QVERIFY(::chmod(QFile::encodeName(tree).constData(), 0555) == 0);
         const Run run = checklist(arguments);
-        if (read_only)
-            ::chmod(QFile::encodeName(folder.path({})).constData(), 0755);
-        if (read_only && ::geteuid() == 0)
-            QSKIP("root writes in a read-only folder");
+        ::chmod(QFile::encodeName(tree).constData(), 0755);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY2(run.err.startsWith(u"checklist: "_s), qPrintable(run.err));
         QVERIFY2(run.err.contains(says), qPrintable(run.err));
+        QVERIFY(!run.err.contains(u"Open it in the window"_s) || made.startsWith(u'd') ||
+                made.startsWith(u'n'));
         QVERIFY(run.status > 0);
         QCOMPARE(run.out, QByteArray());
-        QCOMPARE(folder.read(name), before);
-        QCOMPARE(QDir(folder.path({})).entryList(QDir::Files | QDir::Hidden),
-                 before.isEmpty() ? QStringList() : QStringList{name});
+        if (made != u"too large" && made != u"folder")
+            QCOMPARE(folder.read(name), before);
+        QCOMPARE(QDir(tree).entryList(QDir::Files | QDir::Hidden),
+                 made.isEmpty() || made == u"folder" ? QStringList() : QStringList{name});
+    }
+
+    // One item a line whatever the items hold: what would break a line or drive the terminal
+    // is shown escaped.
+    void print_keeps_one_item_a_line()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s,
+                     file_of({u"two\nlines"_s, u"back\rover"_s, u"\x1b[2Jcleared"_s, u"tab\there"_s,
+                              u"next\u0085line\u2028too"_s,
+                              u"C:\\path \u05e9\u05dc\u05d5\u05dd \u00e9 \U0001F34E"_s}));
+        const Run shown = checklist({u"--print"_s});
+        QCOMPARE(shown.err, QString());
+        QCOMPARE(shown.status, 0);
+        QCOMPARE(QString::fromUtf8(shown.out),
+                 u"[ ] two\\nlines\n[ ] back\\rover\n[ ] \\x1b[2Jcleared\n[ ] tab\\there\n"
+                 u"[ ] next\\u0085line\\u2028too\n"
+                 u"[ ] C:\\path \u05e9\u05dc\u05d5\u05dd \u00e9 \U0001F34E\n"_s);
+    }
+
+    // Another writer holding the folder: --add waits its turn, and past the wait it is refused
+    // rather than writing without the lock.
+    void waits_for_the_lock_data()
+    {
+        QTest::addColumn<QString>("held_for");
+        QTest::addColumn<bool>("added");
+        QTest::newRow("briefly") << u"0.5"_s << true;
+        QTest::newRow("too long") << u"6"_s << false;
+    }
+
+    void waits_for_the_lock()
+    {
+        QFETCH(QString, held_for);
+        QFETCH(bool, added);
+        const WorkingFolder folder;
+        const QByteArray before = file_of({u"Milk"_s});
+        folder.write(u"checklist.json"_s, before);
+        QProcess holder;
+        holder.start(u"flock"_s,
+                     {folder.path({}), u"sh"_s, u"-c"_s, u"touch locked; sleep "_s + held_for});
+        QTRY_VERIFY(QFileInfo::exists(folder.path(u"locked"_s)));
+        QElapsedTimer waited;
+        waited.start();
+        const Run run = checklist({u"--add"_s, u"Eggs"_s});
+        if (added) {
+            QCOMPARE(run.err, QString());
+            QCOMPARE(run.status, 0);
+            QVERIFY(waited.elapsed() >= 400);
+            QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
+        } else {
+            QVERIFY2(run.err.contains(u"busy"_s), qPrintable(run.err));
+            QCOMPARE(run.status, 1);
+            QVERIFY(holder.state() == QProcess::Running);
+            QCOMPARE(folder.read(), before);
+        }
+        holder.kill();
+        holder.waitForFinished();
     }
 };
 

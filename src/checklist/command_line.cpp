@@ -8,6 +8,7 @@
 #include "storage/file_reading.h"
 #include "storage/folder_lock.h"
 #include "storage/list_append.h"
+#include "storage/per_list_path.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -29,19 +30,45 @@ struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 };
 
+QString not_read_whole(const QString &file)
+{
+    return CommandLine::tr(
+               "%1 could not be read whole as a list, so it was left as it is. Open it in the "
+               "window to see what could be read.")
+        .arg(file);
+}
+
 // Reads the list; a file that can't be read whole is left to the window, which shows what it can
 // and keeps the original before it first saves.
-QString read_whole(ChecklistStore &store)
+QString read_whole(ChecklistStore &store, const QString &shown)
 {
     bool partly = false;
     QObject::connect(&store, &ChecklistStore::told, [&partly] { partly = true; });
     store.load();
-    if (!partly)
-        return {};
-    return CommandLine::tr(
-               "%1 could not be read whole as a list, so it was left as it is. Open it in the "
-               "window to see what could be read.")
-        .arg(store.file_name());
+    return partly ? not_read_whole(shown) : QString();
+}
+
+// Why the file read is no list to work on, as a sentence naming it as the user did; empty when it
+// was read, or is not there and `missing_is_new`.
+QString refusal(const QString &shown, const FileRead &read, bool missing_is_new)
+{
+    switch (read.state) {
+    case FileRead::State::missing:
+        return missing_is_new ? QString() : CommandLine::tr("There is no list file %1.").arg(shown);
+    case FileRead::State::not_regular:
+        //: %2 is what it is instead, such as "a folder" or "a link to a folder"
+        return CommandLine::tr("%1 is %2, not a list file.").arg(shown, read.what);
+    case FileRead::State::too_large:
+        return CommandLine::tr("%1 is %L2 MB, more than a list file can be.")
+            .arg(shown)
+            .arg(read.size >> 20);
+    case FileRead::State::unreadable:
+        //: %2 is the reason, such as "Permission denied"
+        return CommandLine::tr("%1 could not be read: %2").arg(shown, read.what);
+    case FileRead::State::read:
+        break;
+    }
+    return {};
 }
 
 // Whether the arguments may ask for a command; the parser decides.
@@ -58,30 +85,68 @@ bool names_a_command(int argc, char *argv[])
 }
 
 // A list file as the program writes it takes the items at its end without being decoded, under
-// the same lock and with the same last look before the rename as a save. Returns false, having
-// changed nothing, for any other file, which the full read then handles.
-bool append_in_place(const QString &file, const std::vector<checklist_file::LoadedItem> &items,
-                     QString &failure)
+// the same lock and with the same last look before the rename as a save. Returns what went wrong,
+// empty on success; nothing, having changed nothing, for any other file, which the full read then
+// handles.
+std::optional<QString> append_in_place(const QString &shown, const QString &file,
+                                       const std::vector<checklist_file::LoadedItem> &items)
 {
-    if (!QFileInfo(QFileInfo(file).absolutePath()).isDir())
-        return false;
-    const FolderLock lock(QFileInfo(file).absolutePath());
+    const QString folder = QFileInfo(file).absolutePath();
+    if (!QFileInfo(folder).isDir())
+        return std::nullopt;
+    const FolderLock lock(folder);
+    if (!lock.held())
+        return CommandLine::tr("Nothing was added to %1: %2").arg(shown, lock.why_not());
     remove_interrupted_writes(file);
     for (int attempt = 0; attempt < 10; ++attempt) {
         const FileRead read = read_list_file(file, ChecklistStore::default_cap);
-        if (read.state != FileRead::State::missing && read.state != FileRead::State::read)
-            return false;
+        if (const QString why = refusal(shown, read, true); !why.isEmpty())
+            return CommandLine::tr("%1 Nothing was added.").arg(why);
         const std::optional<QByteArray> bytes = checklist_file::appended(
             read.state == FileRead::State::missing ? "{}"_ba : read.bytes, items);
         if (!bytes)
-            return false;
+            return std::nullopt;
         bool withheld = false;
-        failure = write_file_atomically(
+        const QString failure = write_file_atomically(
             file, *bytes, [&] { return stamp_of(file) == read.stamp; }, &withheld);
+        if (!failure.isEmpty())
+            return CommandLine::tr("Nothing was added to %1: %2").arg(shown, failure);
         if (!withheld)
-            return true;
+            return QString();
     }
-    return false;
+    return std::nullopt;
+}
+
+// One item a line whatever its text holds: a line break or an escape in a task from a phone
+// would break the line or drive the terminal, so control characters are shown escaped.
+QString terminal_line(const QString &line)
+{
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Other_Control && category != QChar::Separator_Line &&
+            category != QChar::Separator_Paragraph) {
+            shown += c;
+            continue;
+        }
+        switch (c.unicode()) {
+        case u'\n':
+            shown += u"\\n";
+            break;
+        case u'\r':
+            shown += u"\\r";
+            break;
+        case u'\t':
+            shown += u"\\t";
+            break;
+        default:
+            shown += c.unicode() < 0x80
+                         ? QStringLiteral("\\x%1").arg(uint(c.unicode()), 2, 16, QChar(u'0'))
+                         : QStringLiteral("\\u%1").arg(uint(c.unicode()), 4, 16, QChar(u'0'));
+        }
+    }
+    return shown;
 }
 
 void say(const QString &text)
@@ -169,14 +234,13 @@ QString add_to_list(const QString &file, const QStringList &texts)
     }
     if (items.empty())
         return CommandLine::tr("Nothing to add: each --add needs an item's text.");
-    if (QString failure; append_in_place(file, items, failure))
-        return failure.isEmpty()
-                   ? QString()
-                   : CommandLine::tr("Nothing was added to %1: %2").arg(file, failure);
+    const QString real = real_list_path(file);
+    if (std::optional<QString> done = append_in_place(file, real, items))
+        return *done;
 
     Checklist list;
-    ChecklistStore store(list, file);
-    if (QString failure = read_whole(store); !failure.isEmpty())
+    ChecklistStore store(list, real);
+    if (QString failure = read_whole(store, file); !failure.isEmpty())
         return failure;
     for (const checklist_file::LoadedItem &item : items)
         list.add(item.text, item.checked);
@@ -187,17 +251,21 @@ QString add_to_list(const QString &file, const QStringList &texts)
 
 QByteArray list_as_lines(const QString &file, QString &failure)
 {
-    Checklist list;
-    ChecklistStore store(list, file);
-    failure = read_whole(store);
+    const FileRead read = read_list_file(real_list_path(file), ChecklistStore::default_cap);
+    failure = refusal(file, read, false);
     if (!failure.isEmpty())
         return {};
+    checklist_file::Decoded decoded = checklist_file::decode(read.bytes);
+    if (!decoded.problems.isEmpty()) {
+        failure = not_read_whole(file);
+        return {};
+    }
     std::vector<ListItem> items;
-    items.reserve(list.items().size());
-    for (const ItemRecord &record : list.items())
-        items.push_back({record.text, record.checked});
+    items.reserve(decoded.items.size());
+    for (checklist_file::LoadedItem &item : decoded.items)
+        items.push_back({std::move(item.text), item.checked});
     QByteArray lines;
     for (const QString &line : export_lines(items))
-        lines += line.toUtf8() + '\n';
+        lines += terminal_line(line).toUtf8() + '\n';
     return lines;
 }

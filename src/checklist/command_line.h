@@ -19,5 +19,6 @@ std::optional<int> run_list_command(int argc, char *argv[]);
 // again under the folder's lock, another writer's changes kept. Returns an empty string on
 // success, otherwise what went wrong; the file is then as it was.
 QString add_to_list(const QString &file, const QStringList &texts);
-// The list in `file` as export lines, one a line, or what went wrong in `failure`.
+// The list in `file` as export lines, one a line with control characters escaped, or what went
+// wrong in `failure`: a missing file is an error here.
 QByteArray list_as_lines(const QString &file, QString &failure);
