@@ -11,6 +11,7 @@ namespace {
 const QString path = QStringLiteral("/org/checklist/Checklist/LauncherEntry");
 const QString interface = QStringLiteral("com.canonical.Unity.LauncherEntry");
 const QString app_uri = QStringLiteral("application://" CHECKLIST_APP_ID ".desktop");
+constexpr int flush_ms = 1000;
 
 } // namespace
 
@@ -61,7 +62,21 @@ void DockCount::forget(const QObject *window)
         return;
     // Another open window takes over until one is activated; with none, the count goes.
     driver = lists.isEmpty() ? nullptr : lists.constBegin().key();
-    later.start();
+    if (driver) {
+        later.start();
+        return;
+    }
+    // The last window goes as the program ends, with no event loop left to send it later: it
+    // is sent now, and the bus is asked a question, whose answer comes only after the message
+    // left, so that it is not lost with the connection.
+    later.stop();
+    if (!send())
+        return;
+    QDBusConnection::sessionBus().call(
+        QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+            QStringLiteral("org.freedesktop.DBus.Peer"), QStringLiteral("Ping")),
+        QDBus::Block, flush_ms);
 }
 
 void DockCount::drive(const QObject *window)
@@ -73,13 +88,14 @@ void DockCount::drive(const QObject *window)
 }
 
 // Docks keep what they were sent last, so an empty or finished list says to show nothing.
-void DockCount::send()
+// Returns whether a message went out.
+bool DockCount::send()
 {
     const Figures figures = lists.value(driver);
     const int left = figures.total - figures.done;
     const bool showing = driver && left > 0;
     if (!showing && !sent_any)
-        return;
+        return false;
     QDBusMessage update = QDBusMessage::createSignal(path, interface, QStringLiteral("Update"));
     update << app_uri
            << QVariantMap{{QStringLiteral("count"), qint64(showing ? left : 0)},
@@ -87,5 +103,7 @@ void DockCount::send()
                           {QStringLiteral("progress"),
                            showing ? double(figures.done) / figures.total : 0.0},
                           {QStringLiteral("progress-visible"), showing}};
-    sent_any = QDBusConnection::sessionBus().send(update) || sent_any;
+    const bool sent = QDBusConnection::sessionBus().send(update);
+    sent_any = sent || sent_any;
+    return sent;
 }

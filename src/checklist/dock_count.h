@@ -25,7 +25,7 @@ private:
     void drive(const QObject *window);
     // The window is gone: its list drives no more, and the count goes with the last window.
     void forget(const QObject *window);
-    void send();
+    bool send();
 
     struct Figures {
         int done = 0;
