@@ -630,6 +630,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>تم حذف %Ln عنصر.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>هذه القائمة مفتوحة في نافذة من Checklist. اختر اسمًا آخر، أو أغلق تلك النافذة أولًا.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -817,6 +821,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>لم يُضَف شيء إلى %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>لا يوجد ملف قائمة باسم %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 هو %2، وليس ملف قائمة.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>حجم %1 هو %L2 ميغابايت، أكبر مما يمكن أن يكون عليه ملف قائمة.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>تعذّرت قراءة %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 لم يُضَف شيء.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -953,6 +979,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>رابط إلى جهاز كتل</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>تعذّر فتح المجلد %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>أبقت نافذة أخرى أو عملية أخرى من Checklist المجلد %1 مشغولًا مدة طويلة جدًا، لذا لم يُكتب شيء.</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ Die Änderung wird angezeigt, aber nicht behalten; bei der nächsten Änderung w
             <numerusform>%Ln Einträge gelöscht.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Diese Liste ist in einem Fenster von Checklist geöffnet. Wählen Sie einen anderen Namen oder schließen Sie zuerst dieses Fenster.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Zu %1 wurde nichts hinzugefügt: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Es gibt keine Listendatei %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 ist %2, keine Listendatei.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 ist %L2 MB groß, mehr als eine Listendatei sein kann.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 konnte nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Es wurde nichts hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>ein Verweis auf ein blockorientiertes Gerät</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Ein anderes Fenster oder ein anderer Prozess von Checklist hat den Ordner %1 zu lange belegt, daher wurde nichts geschrieben.</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ El cambio se muestra pero no se conserva; el próximo cambio intentará guardar 
             <numerusform>%Ln elementos eliminados.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Esa lista está abierta en una ventana de Checklist. Elija otro nombre o cierre antes esa ventana.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ Se muestran los elementos que se pudieron leer.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>No se añadió nada a %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>No existe el archivo de lista %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 es %2, no un archivo de lista.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 ocupa %L2 MB, más de lo que puede ocupar un archivo de lista.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>No se pudo leer %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 No se añadió nada.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ Se muestran los elementos que se pudieron leer.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>un enlace a un dispositivo de bloques</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>No se pudo abrir la carpeta %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Otra ventana u otro proceso de Checklist mantuvo ocupada la carpeta %1 demasiado tiempo, así que no se escribió nada.</translation>
     </message>
 </context>
 <context>

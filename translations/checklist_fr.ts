@@ -549,22 +549,22 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
         <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks, and ticks %2.</source>
         <extracomment>%1 is the copy&apos;s file name</extracomment>
         <translation>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln élément absent de cette liste et coche %2.</numerusform>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln éléments absents de cette liste et coche %2.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %Ln élément absent de cette liste et coche %2.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %Ln éléments absents de cette liste et coche %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A sync tool left a conflicting copy of the list, %1. It holds %Ln item(s) that this list lacks.</source>
         <translation>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln élément absent de cette liste.</numerusform>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle contient %Ln éléments absents de cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %Ln élément absent de cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle contient %Ln éléments absents de cette liste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>A sync tool left a conflicting copy of the list, %1. It ticks %Ln item(s) that this list leaves unticked.</source>
         <translation>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle coche %Ln élément non coché dans cette liste.</numerusform>
-            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste : %1. Elle coche %Ln éléments non cochés dans cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle coche %Ln élément non coché dans cette liste.</numerusform>
+            <numerusform>Un outil de synchronisation de fichiers a laissé une copie en conflit de la liste&#xa0;: %1. Elle coche %Ln éléments non cochés dans cette liste.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -573,6 +573,10 @@ La modification est affichée mais pas conservée&#xa0;; la prochaine modificati
             <numerusform>%Ln élément supprimé.</numerusform>
             <numerusform>%Ln éléments supprimés.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Cette liste est ouverte dans une fenêtre de Checklist. Choisissez un autre nom, ou fermez d’abord cette fenêtre.</translation>
     </message>
 </context>
 <context>
@@ -749,6 +753,28 @@ Les éléments qui ont pu être lus sont affichés.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Rien n’a été ajouté à %1 : %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Il n’y a pas de fichier de liste %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 est %2, pas un fichier de liste.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 fait %L2 Mo, plus qu’un fichier de liste ne peut faire.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 n’a pas pu être lu&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Rien n’a été ajouté.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ Les éléments qui ont pu être lus sont affichés.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>un lien vers un périphérique en mode bloc</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Le dossier %1 n’a pas pu être ouvert&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Une autre fenêtre ou un autre processus de Checklist a occupé le dossier %1 trop longtemps&#xa0;; rien n’a donc été écrit.</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>נמחקו %Ln פריטים.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>הרשימה הזו פתוחה בחלון של Checklist. בחרו שם אחר, או סגרו קודם את החלון הזה.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>לא נוסף דבר ל־%1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>אין קובץ רשימה %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 הוא %2, לא קובץ רשימה.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>הגודל של %1 הוא %L2 מ״ב, יותר ממה שקובץ רשימה יכול להיות.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>לא ניתן היה לקרוא את %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 לא נוסף דבר.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>קישור אל התקן בלוקים</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>לא ניתן היה לפתוח את התיקייה %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>חלון או תהליך אחר של Checklist החזיק את התיקייה %1 תפוסה זמן רב מדי, ולכן לא נכתב דבר.</translation>
     </message>
 </context>
 <context>

@@ -574,6 +574,10 @@ La modifica è mostrata ma non conservata; alla prossima modifica si riproverà 
             <numerusform>%Ln elementi eliminati.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Quella lista è aperta in una finestra di Checklist. Scegli un altro nome, oppure chiudi prima quella finestra.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Non è stato aggiunto nulla a %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Non esiste il file di lista %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 è %2, non un file di lista.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 è di %L2 MB, più di quanto possa essere un file di lista.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Impossibile leggere %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Non è stato aggiunto nulla.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>un collegamento a un dispositivo a blocchi</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Impossibile aprire la cartella %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Un’altra finestra o un altro processo di Checklist ha tenuto occupata la cartella %1 troppo a lungo, quindi non è stato scritto nulla.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>%Ln 個の項目を削除しました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>そのリストは Checklist のウィンドウで開かれています。別の名前を選ぶか、先にそのウィンドウを閉じてください。</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -732,6 +736,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>%1 には何も追加されませんでした: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>リストファイル %1 はありません。</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 は%2で、リストファイルではありません。</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 は %L2 MB あり、リストファイルとしては大きすぎます。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 を読み込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 何も追加しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -868,6 +894,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>ブロックデバイスへのリンク</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>フォルダー %1 を開けませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Checklist の別のウィンドウまたはプロセスがフォルダー %1 を長く使い続けたため、何も書き込みませんでした。</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>항목 %Ln개를 삭제했습니다.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>그 목록은 Checklist 창에서 열려 있습니다. 다른 이름을 고르거나 먼저 그 창을 닫으세요.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -732,6 +736,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>%1에 아무것도 추가하지 않았습니다: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>목록 파일 %1이(가) 없습니다.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1은(는) %2이며 목록 파일이 아닙니다.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1의 크기는 %L2MB로, 목록 파일로서는 너무 큽니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 아무것도 추가하지 않았습니다.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -868,6 +894,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>블록 장치에 대한 링크</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>폴더 %1을(를) 열 수 없습니다: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Checklist의 다른 창이나 프로세스가 폴더 %1을(를) 너무 오래 사용하고 있어 아무것도 쓰지 않았습니다.</translation>
     </message>
 </context>
 <context>

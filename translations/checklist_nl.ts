@@ -574,6 +574,10 @@ De wijziging wordt getoond maar niet bewaard; bij de volgende wijziging wordt op
             <numerusform>%Ln items verwijderd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Die lijst is geopend in een venster van Checklist. Kies een andere naam, of sluit eerst dat venster.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ De items die gelezen konden worden, worden getoond.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Er is niets toegevoegd aan %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Er is geen lijstbestand %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 is %2, geen lijstbestand.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 is %L2 MB, groter dan een lijstbestand kan zijn.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kon niet worden gelezen: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Er is niets toegevoegd.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ De items die gelezen konden worden, worden getoond.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>een koppeling naar een blokapparaat</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>De map %1 kon niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Een ander venster of proces van Checklist hield de map %1 te lang bezet, dus er is niets geschreven.</translation>
     </message>
 </context>
 <context>

@@ -588,6 +588,10 @@ Zmiana jest wyświetlana, ale nie została zachowana; przy następnej zmianie na
             <numerusform>Usunięto %Ln elementów.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Ta lista jest otwarta w oknie programu Checklist. Wybierz inną nazwę albo najpierw zamknij to okno.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -766,6 +770,28 @@ Wyświetlono elementy, które udało się odczytać.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Nic nie dodano do %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Nie ma pliku listy %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 to %2, a nie plik listy.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 ma %L2 MB, więcej niż może mieć plik listy.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Nie można odczytać %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Nic nie dodano.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -902,6 +928,17 @@ Wyświetlono elementy, które udało się odczytać.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>dowiązanie do urządzenia blokowego</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Nie można otworzyć katalogu %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Inne okno lub inny proces programu Checklist zbyt długo zajmował katalog %1, więc nic nie zapisano.</translation>
     </message>
 </context>
 <context>

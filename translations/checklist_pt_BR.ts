@@ -574,6 +574,10 @@ A alteração é mostrada, mas não guardada; a próxima alteração tentará sa
             <numerusform>%Ln itens excluídos.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Essa lista está aberta em uma janela do Checklist. Escolha outro nome ou feche essa janela antes.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -749,6 +753,28 @@ Os itens que puderam ser lidos são mostrados.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>Nada foi adicionado a %1: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Não existe o arquivo de lista %1.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 é %2, não um arquivo de lista.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 tem %L2 MB, mais do que um arquivo de lista pode ter.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Não foi possível ler %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Nada foi adicionado.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -885,6 +911,17 @@ Os itens que puderam ser lidos são mostrados.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>um link para um dispositivo de bloco</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Não foi possível abrir a pasta %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Outra janela ou outro processo do Checklist manteve a pasta %1 ocupada por tempo demais, então nada foi gravado.</translation>
     </message>
 </context>
 <context>

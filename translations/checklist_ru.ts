@@ -588,6 +588,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>Удалено %Ln пунктов.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Этот список открыт в окне Checklist. Выберите другое имя или сначала закройте это окно.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -766,6 +770,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>В %1 ничего не добавлено: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Файла списка %1 нет.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 — это %2, а не файл списка.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>Размер %1 — %L2 МБ, больше, чем может быть у файла списка.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Не удалось прочитать %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Ничего не добавлено.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -902,6 +928,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>ссылка на блочное устройство</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Не удалось открыть папку %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Другое окно или процесс Checklist слишком долго занимали папку %1, поэтому ничего не записано.</translation>
     </message>
 </context>
 <context>

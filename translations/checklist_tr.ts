@@ -560,6 +560,10 @@ Değişiklik gösteriliyor ancak tutulmuyor; sonraki değişiklikte yeniden kayd
             <numerusform>%Ln öge silindi.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Bu liste bir Checklist penceresinde açık. Başka bir ad seçin ya da önce o pencereyi kapatın.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -732,6 +736,28 @@ Okunabilen ögeler gösteriliyor.</translation>
         <source>Nothing was added to %1: %2</source>
         <translation>%1 dosyasına hiçbir şey eklenmedi: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>%1 adında bir liste dosyası yok.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 bir liste dosyası değil, %2.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1, %L2 MB; bir liste dosyası bu kadar büyük olamaz.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 okunamadı: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Hiçbir şey eklenmedi.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -868,6 +894,17 @@ Okunabilen ögeler gösteriliyor.</translation>
     <message>
         <source>a link to a block device</source>
         <translation>bir blok aygıtına bağlantı</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>%1 klasörü açılamadı: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Checklist&apos;in başka bir penceresi ya da işlemi %1 klasörünü çok uzun süre meşgul etti, bu yüzden hiçbir şey yazılmadı.</translation>
     </message>
 </context>
 <context>

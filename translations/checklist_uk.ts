@@ -588,6 +588,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>Вилучено %Ln пунктів.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>Цей список відкрито у вікні Checklist. Виберіть іншу назву або спершу закрийте це вікно.</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -766,6 +770,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>До %1 нічого не додано: %2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>Файлу списку %1 немає.</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 — це %2, а не файл списку.</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>Розмір %1 — %L2 МБ, більше, ніж може бути у файла списку.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Не вдалося прочитати %1: %2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 Нічого не додано.</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -902,6 +928,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>посилання на блоковий пристрій</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>Не вдалося відкрити теку %1: %2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Інше вікно або процес Checklist надто довго займали теку %1, тому нічого не записано.</translation>
     </message>
 </context>
 <context>

@@ -560,6 +560,10 @@ The change is shown but not kept; the next change will try to save again.</sourc
             <numerusform>已删除 %Ln 个条目。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>That list is open in a window of Checklist. Choose another name, or close that window first.</source>
+        <translation>该清单已在 Checklist 的某个窗口中打开。请另选一个名称，或先关闭那个窗口。</translation>
+    </message>
 </context>
 <context>
     <name>ChecklistFile</name>
@@ -732,6 +736,28 @@ The items that could be read are shown.</source>
         <source>Nothing was added to %1: %2</source>
         <translation>未向 %1 添加任何内容：%2</translation>
     </message>
+    <message>
+        <source>There is no list file %1.</source>
+        <translation>没有清单文件 %1。</translation>
+    </message>
+    <message>
+        <source>%1 is %2, not a list file.</source>
+        <extracomment>%2 is what it is instead, such as &quot;a folder&quot; or &quot;a link to a folder&quot;</extracomment>
+        <translation>%1 是%2，不是清单文件。</translation>
+    </message>
+    <message>
+        <source>%1 is %L2 MB, more than a list file can be.</source>
+        <translation>%1 大小为 %L2 MB，超出清单文件可有的大小。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read: %2</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was added.</source>
+        <translation>%1 未添加任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>DavClient</name>
@@ -868,6 +894,17 @@ The items that could be read are shown.</source>
     <message>
         <source>a link to a block device</source>
         <translation>指向块设备的链接</translation>
+    </message>
+</context>
+<context>
+    <name>FolderLock</name>
+    <message>
+        <source>The folder %1 could not be opened: %2</source>
+        <translation>无法打开文件夹 %1：%2</translation>
+    </message>
+    <message>
+        <source>Another window or process of Checklist kept the folder %1 busy for too long, so nothing was written.</source>
+        <translation>Checklist 的另一个窗口或进程占用文件夹 %1 的时间过长，因此未写入任何内容。</translation>
     </message>
 </context>
 <context>
