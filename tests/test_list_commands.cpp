@@ -212,7 +212,7 @@ private Q_SLOTS:
                 << u"folder"_s << arguments << u"checklist.json is a folder, not a list file"_s;
             QTest::addRow("no permission to read%s", name)
                 << u"unreadable"_s << arguments
-                << u"checklist.json could not be read: Permission"_s;
+                << u"checklist.json could not be read (Permission denied)"_s;
             QTest::addRow("too large%s", name)
                 << u"too large"_s << arguments << u"more than a list file can be"_s;
         }

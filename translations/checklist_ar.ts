@@ -835,13 +835,13 @@ The items that could be read are shown.</source>
         <translation>حجم %1 هو %L2 ميغابايت، أكبر مما يمكن أن يكون عليه ملف قائمة.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>تعذّرت قراءة %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 لم يُضَف شيء.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>تعذّرت قراءة %1 (%2).</translation>
     </message>
 </context>
 <context>

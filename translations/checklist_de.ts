@@ -767,13 +767,13 @@ Die Einträge, die gelesen werden konnten, werden angezeigt.</translation>
         <translation>%1 ist %L2 MB groß, mehr als eine Listendatei sein kann.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1 konnte nicht gelesen werden: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Es wurde nichts hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -767,13 +767,13 @@ Se muestran los elementos que se pudieron leer.</translation>
         <translation>%1 ocupa %L2 MB, más de lo que puede ocupar un archivo de lista.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>No se pudo leer %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 No se añadió nada.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>No se pudo leer %1 (%2).</translation>
     </message>
 </context>
 <context>

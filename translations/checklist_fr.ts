@@ -767,13 +767,13 @@ Les éléments qui ont pu être lus sont affichés.</translation>
         <translation>%1 fait %L2 Mo, plus qu’un fichier de liste ne peut faire.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1 n’a pas pu être lu&#xa0;: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Rien n’a été ajouté.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 n’a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>

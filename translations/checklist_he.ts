@@ -767,13 +767,13 @@ The items that could be read are shown.</source>
         <translation>הגודל של %1 הוא %L2 מ״ב, יותר ממה שקובץ רשימה יכול להיות.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>לא ניתן היה לקרוא את %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 לא נוסף דבר.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>לא ניתן היה לקרוא את %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -767,13 +767,13 @@ Sono mostrati gli elementi che è stato possibile leggere.</translation>
         <translation>%1 è di %L2 MB, più di quanto possa essere un file di lista.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>Impossibile leggere %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Non è stato aggiunto nulla.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Impossibile leggere %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -750,13 +750,13 @@ The items that could be read are shown.</source>
         <translation>%1 は %L2 MB あり、リストファイルとしては大きすぎます。</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1 を読み込めませんでした: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 何も追加しませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 を読み込めませんでした（%2）。</translation>
     </message>
 </context>
 <context>

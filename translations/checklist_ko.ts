@@ -750,13 +750,13 @@ The items that could be read are shown.</source>
         <translation>%1의 크기는 %L2MB로, 목록 파일로서는 너무 큽니다.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1을(를) 읽을 수 없습니다: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 아무것도 추가하지 않았습니다.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1을(를) 읽을 수 없습니다(%2).</translation>
     </message>
 </context>
 <context>

@@ -767,13 +767,13 @@ De items die gelezen konden worden, worden getoond.</translation>
         <translation>%1 is %L2 MB, groter dan een lijstbestand kan zijn.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1 kon niet worden gelezen: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Er is niets toegevoegd.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 kon niet worden gelezen (%2).</translation>
     </message>
 </context>
 <context>

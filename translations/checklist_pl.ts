@@ -784,13 +784,13 @@ Wyświetlono elementy, które udało się odczytać.</translation>
         <translation>%1 ma %L2 MB, więcej niż może mieć plik listy.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>Nie można odczytać %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Nic nie dodano.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Nie można odczytać %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -767,13 +767,13 @@ Os itens que puderam ser lidos são mostrados.</translation>
         <translation>%1 tem %L2 MB, mais do que um arquivo de lista pode ter.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>Não foi possível ler %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Nada foi adicionado.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Não foi possível ler %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -784,13 +784,13 @@ The items that could be read are shown.</source>
         <translation>Размер %1 — %L2 МБ, больше, чем может быть у файла списка.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>Не удалось прочитать %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Ничего не добавлено.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Не удалось прочитать %1 (%2).</translation>
     </message>
 </context>
 <context>

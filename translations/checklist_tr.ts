@@ -750,13 +750,13 @@ Okunabilen ögeler gösteriliyor.</translation>
         <translation>%1, %L2 MB; bir liste dosyası bu kadar büyük olamaz.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>%1 okunamadı: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Hiçbir şey eklenmedi.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>%1 okunamadı (%2).</translation>
     </message>
 </context>
 <context>

@@ -784,13 +784,13 @@ The items that could be read are shown.</source>
         <translation>Розмір %1 — %L2 МБ, більше, ніж може бути у файла списку.</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>Не вдалося прочитати %1: %2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 Нічого не додано.</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>Не вдалося прочитати %1 (%2).</translation>
     </message>
 </context>
 <context>

@@ -750,13 +750,13 @@ The items that could be read are shown.</source>
         <translation>%1 大小为 %L2 MB，超出清单文件可有的大小。</translation>
     </message>
     <message>
-        <source>%1 could not be read: %2</source>
-        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
-        <translation>无法读取 %1：%2</translation>
-    </message>
-    <message>
         <source>%1 Nothing was added.</source>
         <translation>%1 未添加任何内容。</translation>
+    </message>
+    <message>
+        <source>%1 could not be read (%2).</source>
+        <extracomment>%2 is the reason, such as &quot;Permission denied&quot;</extracomment>
+        <translation>无法读取 %1（%2）。</translation>
     </message>
 </context>
 <context>

@@ -64,7 +64,7 @@ QString refusal(const QString &shown, const FileRead &read, bool missing_is_new)
             .arg(read.size >> 20);
     case FileRead::State::unreadable:
         //: %2 is the reason, such as "Permission denied"
-        return CommandLine::tr("%1 could not be read: %2").arg(shown, read.what);
+        return CommandLine::tr("%1 could not be read (%2).").arg(shown, read.what);
     case FileRead::State::read:
         break;
     }
