@@ -25,6 +25,8 @@ announced = []
 focused = []
 # Whose name changed, as (role, name): lines of status text are read out as they change.
 renamed = []
+# Whether a menu is open: a menu is not in the tree, but says when it shows and hides.
+menu_shown = [False]
 # What a step gives back to the step that ran it.
 result = []
 
@@ -37,6 +39,14 @@ def on_focus(event):
 
 def on_rename(event):
     renamed.append((event.source.getRoleName(), event.source.name))
+
+
+def on_showing(event):
+    try:
+        if event.source.getRole() == pyatspi.ROLE_POPUP_MENU:
+            menu_shown[0] = bool(event.detail1)
+    except GLib.GError:
+        pass  # a widget shown and gone at once, such as a notice's
 
 
 def find_app(name, seconds=30):
@@ -107,19 +117,32 @@ def wait_for(what, test, seconds=15):
     sys.exit(f"{what} did not happen")
 
 
+def send(key, control=False):
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
+    pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
+    if control:
+        pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+
+
 def press(key, times=1, control=False):
     """Presses a key, and waits a while for what it brings to be announced."""
     for _ in range(times):
         before = len(announced)
-        if control:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_PRESS)
-        pyatspi.Registry.generateKeyboardEvent(key, None, pyatspi.KEY_SYM)
-        if control:
-            pyatspi.Registry.generateKeyboardEvent(CONTROL_KEYCODE, None, pyatspi.KEY_RELEASE)
+        send(key, control)
         deadline = time.time() + 2
         while len(announced) == before and time.time() < deadline:
             yield 0.05
         yield 0.1
+
+
+def open_menu(opening):
+    """Opens a menu and waits until it shows: an arrow pressed before that would move in the
+    window instead."""
+    menu_shown[0] = False
+    opening()
+    yield from wait_for("the menu to open", lambda: menu_shown[0])
+    result.pop()
 
 
 def heard_in_menu(opening, presses=None):
@@ -188,8 +211,14 @@ def activate(app):
 def focus(app, role, name):
     yield from activate(app)
     node = next(n for n in walk(app) if n.getRoleName() == role and n.name == name)
+    if node.getState().contains(pyatspi.STATE_FOCUSED):
+        return
+    # Until it is heard, its announcement could be taken for the next step's.
+    before = len(announced)
     node.queryComponent().grabFocus()
-    yield 0.3
+    yield from wait_for(f"the {role} {name!r} taking the focus",
+                        lambda: (role, name) in announced[before:])
+    result.pop()
 
 
 def check(app):
@@ -226,15 +255,15 @@ def check(app):
 
     def row_menu():
         yield from focus(app, *milk)
-        yield from press(KEY_MENU)
+        yield from open_menu(lambda: send(KEY_MENU))
 
     def list_menu():
         yield from activate(app)
         # A right click in the list area below the new-item field.
         entry = next(n for n in walk(app) if n.name == "New item")
         x, y, width, height = entry.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-        pyatspi.Registry.generateMouseEvent(x + width // 2, y + height + 15, "b3c")
-        yield 0.2
+        yield from open_menu(
+            lambda: pyatspi.Registry.generateMouseEvent(x + width // 2, y + height + 15, "b3c"))
 
     yield from check_menu("row's menu", row_menu,
                           ["Edit", "Move Down", "Delete", "Copy List", "Print\u2026"])
@@ -320,6 +349,7 @@ def main():
     # Once the program is on the bus, so that it hears of the listener.
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     pyatspi.Registry.registerEventListener(on_rename, "object:property-change:accessible-name")
+    pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
     steps = check(app)
     failure = []
 

@@ -13,7 +13,7 @@ with Desktop() as desktop:
     main = run.window
 
     def open_add_item(count):
-        run.click(run.nodes("push button", "Add Item")[0])
+        run.click(run.node("push button", "Add Item"))
         return wait_for(f"Add Item window number {count}",
                         lambda: (lambda found: found if len(found) == count else None)(
                             run.windows("Add Item")))
@@ -26,7 +26,7 @@ with Desktop() as desktop:
     desktop.check(f"the Add Item window is modal ({state})", "MODAL" not in state)
 
     # A click on the list gives the main window the keyboard, and leaves Add Item in view.
-    run.click(run.nodes("label", "Milk")[0])
+    run.click(run.node("label", "Milk"))
     wait_for("the main window's activation", lambda: desktop.active_window() == main)
     stack = desktop.stacking()
     desktop.check(f"Add Item went behind the main window: bottom to top {stack}",

@@ -52,21 +52,11 @@ def highlight(desktop, entries, name):
     """Goes down the open menu until the entry of that name has the focus; the entry's node."""
     for _ in range(20):
         entries.clear()
-        desktop.key("Down", settle=0)
+        desktop.key("Down")
         desktop.pump(2, until=lambda: entries)
         if entries and entries[-1].name == name:
             return entries[-1]
     raise Failure(f"Down did not reach {name} in the menu")
-
-
-def steady(desktop, box):
-    """The pixels of a box once two looks in a row agree."""
-    last = [None]
-
-    def settled():
-        before, last[0] = last[0], desktop.pixels(*box)
-        return last[0] if before == last[0] else None
-    return wait_for("the menu to be painted", settled)
 
 
 def measure(desktop, theme, entries):
@@ -84,14 +74,14 @@ def measure(desktop, theme, entries):
     menu = desktop.geometry(wait_for("the list's menu", popup))
     # The pointer off the menu, so that no entry is highlighted until the keys move.
     desktop.run("xdotool", "mousemove", "--sync", "0", "0")
-    plain = steady(desktop, menu)
+    plain = desktop.steady_pixels(*menu)
     node = highlight(desktop, entries, "Hide Checked")
     desktop.check(f"{theme.__name__}: Ctrl+H turned Hide Checked on",
                   node.getState().contains(STATE_CHECKED))
     # The tick sits in the entry's left margin, a square as high as the entry.
     left, top, _, side = run.extents(node)
     tick = (left + 2, top + 2, side - 4, side - 4)
-    highlighted = steady(desktop, tick)
+    highlighted = desktop.steady_pixels(*tick)
     shown = {"plain": [row[tick[0] - menu[0]:tick[0] - menu[0] + tick[2]]
                        for row in plain[tick[1] - menu[1]:tick[1] - menu[1] + tick[3]]],
              "highlighted": highlighted}

@@ -3,13 +3,15 @@
 A check imports this module, opens a `Desktop` (Xvfb on a free display, a window manager, a
 private D-Bus session with the accessibility bus), starts the program in a folder of its own with
 `Desktop.start`, presses keys and clicks through XTest (xdotool), and reads what the program shows
-through AT-SPI, window properties and screenshots. Everything it started ends with the `with`
-block, whatever happens in it.
+through AT-SPI, window properties and screenshots. Input returns as soon as it is sent; a check
+then waits, with a deadline, for the state it brings (`wait_for`, `Program.node`,
+`Program.focus`, `Program.open_menu`). Everything it started ends with the `with` block,
+whatever happens in it.
 
     with Desktop() as desktop:
         program = desktop.start(sys.argv[1], "-reverse", files={"checklist.json": "{}"})
         program.listen()
-        desktop.key("Menu")
+        program.open_menu("Menu")
         desktop.check("the list's menu", "Hide Checked" in program.menu_entries())
 
 `Desktop.start_on_wayland` runs the program on Wayland instead, under a Weston in a window of the
@@ -32,30 +34,39 @@ class Failure(Exception):
 
 
 def wait_for(what, test, seconds=15, step=0.1):
-    """What `test` gives once it gives something, within `seconds`; a Failure after that."""
+    """What `test` gives once it gives something, within `seconds`; a Failure after that.
+
+    `what` names the awaited state, or is a function that says what was last seen instead."""
     deadline = time.monotonic() + seconds
     while True:
         found = test()
         if found:
             return found
         if time.monotonic() > deadline:
-            raise Failure(f"{what} did not happen within {seconds} s")
+            raise Failure(what() if callable(what) else f"{what} did not happen within {seconds} s")
         time.sleep(step)
 
 
 class Program:
     """One run of the program: its process, its folder and its main window's X id."""
 
-    def __init__(self, desktop, process, folder):
+    def __init__(self, desktop, process, folder, errors):
         self.desktop = desktop
         self.process = process
         self.folder = folder
+        self.errors_path = errors
         self.window = None
         self._app = None
         self.heard = []
+        self.menu_shown = False
 
     def path(self, name):
         return os.path.join(self.folder, name)
+
+    def errors(self):
+        """What the program wrote to stderr so far."""
+        with open(self.errors_path, encoding="utf-8", errors="replace") as errors:
+            return errors.read()
 
     def wait_for_window(self):
         def found():
@@ -77,6 +88,7 @@ class Program:
 
     def windows(self, title):
         """The X ids of the program's windows on screen with that title."""
+        # --all: windows of this program and of this title; xdotool takes either by default.
         return self.desktop.run("xdotool", "search", "--all", "--onlyvisible", "--pid",
                                 str(self.process.pid), "--name", f"^{title}$",
                                 check=False).split()
@@ -93,8 +105,10 @@ class Program:
             from gi.repository import Atspi
 
             def on_bus():
+                # A GTK platform theme puts an empty GTK application of the same process there.
                 for app in pyatspi.Registry.getDesktop(0):
-                    if app is not None and app.get_process_id() == self.process.pid:
+                    if app is not None and app.get_process_id() == self.process.pid and \
+                            app.get_toolkit_name() == "Qt":
                         return app
                 return None
             self._app = wait_for("the program on the accessibility bus", on_bus, 30, 0.2)
@@ -116,6 +130,21 @@ class Program:
                 walk(child)
         walk(self.app())
         return found
+
+    def node(self, role=None, name=None, seconds=15):
+        """The first node of that role name and name, once the program has put it in the tree."""
+        what = f"a {role or 'node'}{f' named {name!r}' if name is not None else ''} in the tree"
+        return wait_for(what, lambda: next(iter(self.nodes(role, name)), None), seconds)
+
+    def focus(self, role, name):
+        """Gives that node the keyboard focus, as a click or Tab would, and waits until it has
+        it."""
+        self.node(role, name).queryComponent().grabFocus()
+        self.wait_for_focus(role, name)
+
+    def wait_for_focus(self, role, name, seconds=5):
+        wait_for(lambda: f"the focus is on {self.focused()}, not on the {role} {name!r}",
+                 lambda: self.focused() == (role, name), seconds)
 
     def focused(self):
         """The node that has the keyboard focus, as (role name, name), or None."""
@@ -139,9 +168,25 @@ class Program:
                     self.heard.append((event.source.getRoleName(), event.source.name))
             except GLib.GError:
                 pass
+
+        def on_showing(event):
+            try:
+                if event.source.getRoleName() == "popup menu":
+                    self.menu_shown = bool(event.detail1)
+            except GLib.GError:
+                pass
         self.app()
         pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+        pyatspi.Registry.registerEventListener(on_showing, "object:state-changed:showing")
         self.heard = []
+
+    def open_menu(self, *keys):
+        """Presses keys that open a menu, and waits until it is shown (heard once `listen` was
+        called): an arrow key pressed before that would move in the window instead."""
+        self.menu_shown = False
+        self.desktop.key(*keys)
+        self.desktop.wait_for_event(f"a menu shown by {' then '.join(keys)}",
+                                    lambda: self.menu_shown)
 
     def menu_entries(self):
         """The enabled entries of the menu that is open, heard as the arrow key goes down them
@@ -149,7 +194,7 @@ class Program:
         entries = []
         for _ in range(40):
             self.heard.clear()
-            self.desktop.key("Down", settle=0)
+            self.desktop.key("Down")
             self.desktop.pump(1, until=lambda: any(role == "menu item" for role, _ in self.heard))
             named = [name for role, name in self.heard if role == "menu item"]
             if not named or (entries and named[-1] == entries[0]):
@@ -165,6 +210,15 @@ class Program:
 
     def running(self):
         return self.process.poll() is None
+
+    def close(self, seconds=15):
+        """Closes the main window as a user does, with the window manager's Alt+F4, which asks the
+        program through WM_DELETE_WINDOW; gives the exit status once the program has ended."""
+        self.desktop.run("xdotool", "windowactivate", "--sync", self.window)
+        self.desktop.key("alt+F4")
+        wait_for("the program's end after its window was closed", lambda: not self.running(),
+                 seconds)
+        return self.process.returncode
 
     def end(self):
         if self.running():
@@ -184,7 +238,9 @@ class Desktop:
         self.helpers = []
         self.programs = []
         self.env = dict(os.environ)
-        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_SCALE_FACTOR", "SESSION_MANAGER"):
+        # The program sees the same plain desktop wherever the checks run.
+        for name in ("WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME",
+                     "QT_STYLE_OVERRIDE", "QT_SCALE_FACTOR", "SESSION_MANAGER", "GTK_THEME"):
             self.env.pop(name, None)
         runtime = os.path.join(self.work, "runtime")
         os.mkdir(runtime, 0o700)
@@ -219,6 +275,9 @@ class Desktop:
             self.log.flush()
             with open(self.log.name, encoding="utf-8", errors="replace") as log:
                 sys.stderr.write(log.read()[-6000:])
+            for program in self.programs:
+                sys.stderr.write(f"--- {' '.join(program.process.args)} wrote:\n"
+                                 f"{program.errors()[-3000:]}")
         self._stop()
         if isinstance(error, Failure):
             sys.exit(1)
@@ -280,9 +339,12 @@ class Desktop:
         environment = dict(self.env, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1",
                            QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         environment.update(env or {})
-        process = subprocess.Popen([program, *args], cwd=folder, env=environment,
-                                   stdout=subprocess.PIPE, stderr=self.log)
-        started = Program(self, process, folder)
+        # Its own file, so that what it prints can be read, and does not fill a pipe no one reads.
+        errors = folder + ".stderr"
+        with open(errors, "w") as stderr:
+            process = subprocess.Popen([program, *args], cwd=folder, env=environment,
+                                       stdout=subprocess.PIPE, stderr=stderr)
+        started = Program(self, process, folder, errors)
         self.programs.append(started)
         if wait:
             started.wait_for_window()
@@ -311,19 +373,16 @@ class Desktop:
             raise Failure(f"{' '.join(command)} failed: {done.stderr.strip()}")
         return done.stdout
 
-    def key(self, *keys, settle=0.5):
+    def key(self, *keys):
         """Presses keys as xdotool names them ("Menu", "ctrl+plus", "shift+F10") on the window
         with the keyboard focus."""
         self.run("xdotool", "key", "--delay", "60", *keys)
-        time.sleep(settle)
 
-    def type(self, text, settle=0.5):
+    def type(self, text):
         self.run("xdotool", "type", "--delay", "40", text)
-        time.sleep(settle)
 
-    def click(self, x, y, button=1, settle=0.5):
+    def click(self, x, y, button=1):
         self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", str(button))
-        time.sleep(settle)
 
     def active_window(self):
         return self.run("xdotool", "getactivewindow", check=False).strip()
@@ -353,7 +412,8 @@ class Desktop:
         return [str(int(part, 16)) for part in found.replace(" ", "").split(",") if part]
 
     def pump(self, seconds, until=lambda: False):
-        """Lets the accessibility bus deliver its events for a while, or until `until` holds."""
+        """Lets the buses deliver their events (the accessibility bus's, and a D-Bus listener's)
+        for a while, or until `until` holds."""
         from gi.repository import GLib
         context = GLib.MainContext.default()
         deadline = time.monotonic() + seconds
@@ -361,6 +421,12 @@ class Desktop:
             while context.pending():
                 context.iteration(False)
             time.sleep(0.02)
+
+    def wait_for_event(self, what, test, seconds=5):
+        """Lets the buses deliver their events until `test` holds; a Failure after `seconds`."""
+        self.pump(seconds, until=test)
+        if not test():
+            raise Failure(f"{what} did not happen within {seconds} s")
 
     def screenshot(self, path):
         self.run("import", "-window", "root", path, check=False)
@@ -387,6 +453,15 @@ class Desktop:
             line = data[at + row * w * 3: at + (row + 1) * w * 3]
             rows.append([tuple(line[i:i + 3]) for i in range(0, len(line), 3)])
         return rows
+
+    def steady_pixels(self, x, y, width, height):
+        """The pixels of a rectangle once two looks in a row agree: painted, not being painted."""
+        last = [None]
+
+        def settled():
+            before, last[0] = last[0], self.pixels(x, y, width, height)
+            return last[0] if before == last[0] else None
+        return wait_for("a steady picture", settled)
 
     def check(self, what, holds):
         if not holds:

@@ -2,9 +2,8 @@
 Wayland: on a row with the row's entries first, and in the text fields instead of their
 Cut/Copy/Paste menu."""
 import sys
-import time
 
-from desktop_session import Desktop
+from desktop_session import Desktop, wait_for
 
 program = sys.argv[1]
 LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked": true}}'
@@ -17,30 +16,35 @@ ROW_ENTRIES = {"Edit", "Delete"}
 def check_every_place(desktop, run, system):
     run.listen()
 
-    def focus(role, name):
-        run.nodes(role, name)[0].queryComponent().grabFocus()
-        time.sleep(0.3)
+    def tab_from(role, name):
+        run.focus(role, name)
+        desktop.key("Tab")
 
     cases = [
-        # (focus place, how the focus gets there, whether the row's entries come first)
-        ("the new-item field", lambda: None, False),
-        ("a row's check box", lambda: focus("check box", "Milk"), True),
-        ("a row's delete button", lambda: focus("check box", "Eggs") or desktop.key("Tab"), True),
-        ("a button of the bar", lambda: focus("push button", "Email List"), False),
-        ("the Find field", lambda: desktop.key("ctrl+f"), False),
+        # (focus place, how the focus gets there, where it is then, whether the row's entries
+        #  come first)
+        ("the new-item field", lambda: run.focus("text", "New item"), ("text", "New item"),
+         False),
+        ("a row's check box", lambda: run.focus("check box", "Milk"), ("check box", "Milk"),
+         True),
+        ("a row's delete button", lambda: tab_from("check box", "Eggs"),
+         ("push button", "Delete item"), True),
+        ("a button of the bar", lambda: run.focus("push button", "Email List"),
+         ("push button", "Email List"), False),
+        ("the Find field", lambda: desktop.key("ctrl+f"), ("text", "Find"), False),
     ]
-    for place, reach, on_row in cases:
+    for place, reach, there, on_row in cases:
         reach()
-        before = run.focused()
-        desktop.key("Menu")
+        run.wait_for_focus(*there)
+        run.open_menu("Menu")
         shown = set(run.menu_entries())
-        desktop.check(f"on {system}, the Menu key in {place} ({before}) opened a menu of "
+        desktop.check(f"on {system}, the Menu key in {place} opened a menu of "
                       f"{sorted(shown)}", LIST_ENTRIES <= shown)
         desktop.check(f"on {system}, the Menu key in {place} showed the row's entries: "
                       f"{sorted(shown)}", (ROW_ENTRIES <= shown) == on_row)
         desktop.key("Escape")
-        desktop.check(f"on {system}, the menu took the focus from {place}",
-                      run.focused() == before)
+        wait_for(lambda: f"on {system}, the menu took the focus from {place}: it is on "
+                         f"{run.focused()}", lambda: run.focused() == there, 5)
     desktop.key("Escape")
     return len(cases)
 

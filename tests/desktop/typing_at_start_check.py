@@ -11,17 +11,16 @@ LIST = json.dumps({str(n): {"text": f"Item {n}", "checked": False} for n in rang
 with Desktop() as desktop:
     run = desktop.start(program, files={"checklist.json": LIST})
     _, window_top, _, window_height = desktop.geometry(run.window)
-    field = run.nodes(name="New item")[0]
-    desktop.check(f"the keyboard is not in the new-item field: {run.focused()}",
-                  run.focused() == (field.getRoleName(), "New item"))
+    field = run.node(name="New item")
+    run.wait_for_focus(field.getRoleName(), "New item")
 
     desktop.type("Bread")
+    wait_for(lambda: f"the field shows {field.queryText().getText(0, -1)!r}, not what was typed",
+             lambda: field.queryText().getText(0, -1) == "Bread", 5)
     _, top, _, height = run.extents(field)
     desktop.check(f"the new-item field is at {top}..{top + height}, out of the window's "
                   f"{window_top}..{window_top + window_height} as the user types in it",
                   window_top <= top and top + height <= window_top + window_height)
-    typed = field.queryText().getText(0, -1)
-    desktop.check(f"the field shows {typed!r}, not what was typed", typed == "Bread")
 
     desktop.key("Return")
     wait_for("the added item's save", lambda: "Bread" in open(run.path("checklist.json"),

@@ -2,7 +2,7 @@
 box is twice as large on screen as at 100 %, and keeps its dark outline."""
 import sys
 
-from desktop_session import Desktop
+from desktop_session import Desktop, wait_for
 
 program = sys.argv[1]
 LIST = '{"0": {"text": "Milk", "checked": false}}'
@@ -11,7 +11,7 @@ OUTLINE = (0x59, 0x59, 0x59)
 
 def box_side(desktop, run):
     """The side of the box's outline in the row's check box, in pixels on screen."""
-    x, y, width, height = run.extents(run.nodes("check box", "Milk")[0])
+    x, y, width, height = run.extents(run.node("check box", "Milk"))
     pixels = desktop.pixels(x, y, width, height)
     dark = [(column, row) for row, line in enumerate(pixels)
             for column, colour in enumerate(line) if colour == OUTLINE]
@@ -25,7 +25,7 @@ with Desktop() as desktop:
     run = desktop.start(program, files={"checklist.json": LIST})
     actual = box_side(desktop, run)
     desktop.key(*["ctrl+plus"] * 5)
-    zoomed = box_side(desktop, run)
-    desktop.check(f"the check box is {zoomed} px at 200 %, {actual} px at 100 %",
-                  zoomed >= 1.8 * actual)
-print(f"the check box grew from {actual} px to {zoomed} px at 200 %")
+    sides = []
+    wait_for(lambda: f"the check box is {sides[-1]} px at 200 %, {actual} px at 100 %",
+             lambda: sides.append(box_side(desktop, run)) or sides[-1] >= 1.8 * actual, 10)
+print(f"the check box grew from {actual} px to {sides[-1]} px at 200 %")
