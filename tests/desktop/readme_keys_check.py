@@ -12,7 +12,7 @@ LIST = '{"0": {"text": "Milk", "checked": false}, "1": {"text": "Eggs", "checked
 
 def check_every_key(desktop, run, system):
     def row_height():
-        return run.extents(run.nodes("label", "Milk")[0])[3]
+        return run.extents(run.node("label", "Milk"))[3]
 
     def showing(role, name):
         return lambda: any(node.getState().contains(pyatspi.STATE_SHOWING)
@@ -30,23 +30,32 @@ def check_every_key(desktop, run, system):
     def focus_on(role, name):
         return lambda: run.focused() == (role, name)
 
+    def focus_first(role, name):
+        # Where the keys must move the focus from: if it were in the field already, nothing
+        # would show whether they work.
+        return lambda: run.focus(role, name)
+
     actual = row_height()
     cases = [
-        # (README's name of the keys, what xdotool presses, what must follow)
-        ("Ctrl++", ["ctrl+plus"], lambda: row_height() > actual),
-        ("Ctrl+0", ["ctrl+0"], lambda: row_height() == actual),
-        ("Ctrl+=", ["ctrl+equal"], lambda: row_height() > actual),
-        ("Ctrl+-", ["ctrl+0", "ctrl+minus"], lambda: row_height() < actual),
-        ("F1", ["ctrl+0", "F1"], window_shown("Keys")),
-        ("Ctrl+?", ["ctrl+question"], window_shown("Keys")),
-        ("Ctrl+H", ["ctrl+h"], showing("label", "1 of 2 done · 1 hidden")),
-        ("Ctrl+F", ["ctrl+h", "ctrl+f"], showing("text", "Find")),
-        ("Ctrl+N", ["Escape", "Tab", "ctrl+n"], focus_on("text", "New item")),
-        ("Ctrl+L", ["Tab", "ctrl+l"], focus_on("text", "New item")),
+        # (README's name of the keys, what is done first, what xdotool presses, what must
+        #  follow)
+        ("Ctrl++", None, ["ctrl+plus"], lambda: row_height() > actual),
+        ("Ctrl+0", None, ["ctrl+0"], lambda: row_height() == actual),
+        ("Ctrl+=", None, ["ctrl+equal"], lambda: row_height() > actual),
+        ("Ctrl+-", None, ["ctrl+0", "ctrl+minus"], lambda: row_height() < actual),
+        ("F1", None, ["ctrl+0", "F1"], window_shown("Keys")),
+        ("Ctrl+?", None, ["ctrl+question"], window_shown("Keys")),
+        ("Ctrl+H", None, ["ctrl+h"], showing("label", "1 of 2 done · 1 hidden")),
+        ("Ctrl+F", None, ["ctrl+h", "ctrl+f"], showing("text", "Find")),
+        ("Ctrl+N", focus_first("check box", "Milk"), ["ctrl+n"], focus_on("text", "New item")),
+        ("Ctrl+L", focus_first("push button", "Delete All"), ["ctrl+l"],
+         focus_on("text", "New item")),
     ]
-    for name, keys, follows in cases:
+    for name, first, keys, follows in cases:
         # The keys window closed, the compositor gives the main window the keyboard back.
         run.wait_for_activation()
+        if first:
+            first()
         desktop.key(*keys)
         wait_for(f"on {system}, what {name} does ({' then '.join(keys)})", follows, 5)
     return len(cases)
