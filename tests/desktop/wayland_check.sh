@@ -21,7 +21,18 @@ fi
 cd "$work"
 WAYLAND_DEBUG=client "$program" >"$work/out" 2>"$work/err" &
 # The window is shown once its first buffer is committed after the compositor's configure.
-for _ in $(seq 200); do grep -q 'create_buffer' "$work/err" && break; sleep 0.1; done
+first_frame() {
+    awk '/create_buffer/ { made = 1 } made && /wl_surface@[0-9]+\.commit\(\)/ { shown = 1; exit }
+         END { exit !shown }' "$work/err"
+}
+for _ in $(seq 200); do first_frame && break; sleep 0.1; done
+if ! first_frame; then
+    echo "the window showed no frame within 20 s; weston said:" >&2
+    cat "$work/weston.log" >&2
+    exit 1
+fi
+# A warning may come a little after the first frame (the accessibility bridge, the theme), and
+# counts as much: the program is heard out for a second more.
 sleep 1
 kill %2
 
