@@ -52,7 +52,8 @@ def drawn_by_fusion(run):
 
 
 def on_x(run):
-    """The environment asks for no window system at all; the option brings the window to X."""
+    """The environment names the offscreen platform, which shows nothing; the option brings the
+    window to X."""
     names = run.desktop.property(run.window, "WM_CLASS")
     run.desktop.check(f"the X window's class is {names}", names == '"checklist", "Checklist"')
 
