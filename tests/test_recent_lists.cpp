@@ -56,6 +56,20 @@ void open_once(const QString &file)
     QTest::qWait(300);
 }
 
+// The application's name for a while, where the program keeps what it keeps of each list.
+class AppName {
+public:
+    explicit AppName(const QString &name)
+    {
+        if (!name.isEmpty())
+            QCoreApplication::setApplicationName(name);
+    }
+    ~AppName() { QCoreApplication::setApplicationName(before); }
+
+private:
+    const QString before = QCoreApplication::applicationName();
+};
+
 } // namespace
 
 class TestRecentLists : public QObject {
@@ -86,10 +100,11 @@ private Q_SLOTS:
         const RunningApp app(folder.path(u"shop.json"_s));
         QTest::qWait(300);
         QList<QAction *> actions;
-        const QString there = QFileInfo(folder.path(u"shop.json"_s)).absolutePath();
+        const QString there = QFileInfo(folder.path({})).fileName();
         QCOMPARE(recent_entries(app, &actions),
-                 (QStringList{u"shop.json (off)"_s, u"packing.json (%1/trip)"_s.arg(there),
-                              u"packing.json (%1)"_s.arg(there), u"-"_s, u"Clear Recent"_s}));
+                 (QStringList{u"shop.json (off)"_s, u"trip (packing.json)"_s,
+                              u"%1 (packing.json)"_s.arg(there), u"-"_s, u"Clear Recent"_s}));
+        QCOMPARE(actions[1]->toolTip(), QFileInfo(u"trip/packing.json"_s).canonicalFilePath());
         // Never in a list file.
         QCOMPARE(folder.read(u"shop.json"_s), packing);
 
@@ -99,6 +114,37 @@ private Q_SLOTS:
 
         actions.last()->trigger();
         QCOMPARE(recent_entries(app), (QStringList{u"-"_s, u"Clear Recent (off)"_s}));
+    }
+
+    // Lists that share a file name lead with the fewest folders that tell them apart.
+    void labels_tell_lists_apart_data()
+    {
+        QTest::addColumn<QStringList>("paths");
+        QTest::addColumn<QStringList>("folders");
+        QTest::newRow("names apart") << QStringList{u"/h/a/shop.json"_s, u"/h/a/trip.json"_s}
+                                     << QStringList{QString(), QString()};
+        QTest::newRow("the last folder")
+            << QStringList{u"/h/groceries/checklist.json"_s, u"/h/trip/checklist.json"_s,
+                           u"/h/trip/shop.json"_s}
+            << QStringList{u"groceries"_s, u"trip"_s, QString()};
+        QTest::newRow("the same last folder")
+            << QStringList{u"/h/work/lists/c.json"_s, u"/h/home/lists/c.json"_s,
+                           u"/h/work/other/c.json"_s}
+            << QStringList{u"work/lists"_s, u"home/lists"_s, u"other"_s};
+        QTest::newRow("one path the end of another")
+            << QStringList{u"/x/c.json"_s, u"/y/x/c.json"_s, u"/c.json"_s}
+            << QStringList{u"/x"_s, u"/y/x"_s, u"/"_s};
+    }
+
+    void labels_tell_lists_apart()
+    {
+        QFETCH(QStringList, paths);
+        QFETCH(QStringList, folders);
+        const std::vector<recent_lists::Label> labels = recent_lists::labels(paths);
+        QStringList shown;
+        for (const recent_lists::Label &label : labels)
+            shown << label.folder;
+        QCOMPARE(shown, folders);
     }
 
     // A list reached through a link is one list: one entry, greyed in its own window however
@@ -201,13 +247,13 @@ private Q_SLOTS:
             QFile link(links.last());
             QVERIFY(link.open(QIODevice::WriteOnly));
         }
+        // Where the program keeps its marks, the same for both processes.
+        const AppName checklist_name(open_in == u"process" ? u"Checklist"_s : QString());
         std::unique_ptr<RunningApp> other_window;
         QProcess other_process;
         if (open_in == u"window") {
             other_window = std::make_unique<RunningApp>(u"other.json"_s);
         } else if (open_in == u"process") {
-            // Where the program keeps its marks.
-            QCoreApplication::setApplicationName(u"Checklist"_s);
             other_process.start(QStringLiteral(CHECKLIST_PROGRAM), {u"other.json"_s});
             QTRY_VERIFY_WITH_TIMEOUT(OpenListMark::is_open(u"other.json"_s), 10000);
         }
@@ -233,7 +279,6 @@ private Q_SLOTS:
         delete told;
         other_process.kill();
         other_process.waitForFinished();
-        QCoreApplication::setApplicationName(u"test_recent_lists"_s);
     }
 
     // Over another list that no window has open, through a link: the list the link names is

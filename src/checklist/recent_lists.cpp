@@ -16,6 +16,8 @@ void ChecklistApp::build_recent_menu()
             return;
         recent_menu = new QMenu(root);
         recent_menu->setObjectName(QStringLiteral("recent_menu"));
+        // Each entry's whole path, on demand.
+        recent_menu->setToolTipsVisible(true);
         connect(recent_menu, &QMenu::aboutToShow, this, &ChecklistApp::fill_recent_menu);
         open_recent_action->setMenu(recent_menu);
     });
@@ -28,10 +30,11 @@ void ChecklistApp::fill_recent_menu()
     const std::vector<recent_lists::Label> labels = recent_lists::labels(paths);
     for (qsizetype at = 0; at < paths.size(); ++at) {
         const recent_lists::Label &label = labels[std::size_t(at)];
-        const QString text = label.folder.isEmpty()
-                                 ? label.name
-                                 //: An entry of Open Recent: a list's file name, then its folder
-                                 : tr("%1 (%2)").arg(label.name, label.folder);
+        const QString text = label.folder.isEmpty() ? label.name
+                                                    //: An entry of Open Recent where lists share a
+                                                    //: file name: the end of its folder's path that
+                                                    //: tells it apart, then the file's name
+                                                    : tr("%1 (%2)").arg(label.folder, label.name);
         QAction *entry = recent_menu->addAction(text);
         // `&` in a file name is a letter, not a shortcut's mark.
         entry->setText(QString(text).replace(u'&', QStringLiteral("&&")));

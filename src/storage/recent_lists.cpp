@@ -7,6 +7,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <algorithm>
+
 namespace {
 
 const QString key = QStringLiteral("recent_lists");
@@ -54,20 +56,33 @@ void clear()
     computer_settings().remove(key);
 }
 
+// Where lists share a file name, each is told by the fewest folders at the end of its path that no
+// other of them ends with: "groceries", or "work/lists" beside "home/lists".
 std::vector<Label> labels(const QStringList &paths)
 {
-    QHash<QString, int> uses;
-    for (const QString &path : paths)
-        ++uses[QFileInfo(path).fileName()];
+    QHash<QString, QList<QStringList>> by_name;
+    for (const QString &path : paths) {
+        const QFileInfo file(path);
+        by_name[file.fileName()] << file.absolutePath().split(u'/', Qt::SkipEmptyParts);
+    }
+    const auto ending = [](const QStringList &folders, qsizetype count) {
+        return folders.last(std::min(count, folders.size()));
+    };
     std::vector<Label> labels;
     for (const QString &path : paths) {
         const QFileInfo file(path);
+        const QList<QStringList> &alike = by_name[file.fileName()];
         QString folder;
-        if (uses[file.fileName()] > 1) {
-            folder = QDir::toNativeSeparators(file.absolutePath());
-            const QString home = QDir::toNativeSeparators(QDir::homePath());
-            if (folder == home || folder.startsWith(home + QDir::separator()))
-                folder.replace(0, home.size(), u'~');
+        if (alike.size() > 1) {
+            const QStringList folders = file.absolutePath().split(u'/', Qt::SkipEmptyParts);
+            qsizetype count = 1;
+            while (count < folders.size() &&
+                   std::ranges::count(alike, ending(folders, count), [&](const QStringList &other) {
+                       return ending(other, count);
+                   }) > 1)
+                ++count;
+            const QString shown = ending(folders, count).join(u'/');
+            folder = QDir::toNativeSeparators(count >= folders.size() ? u'/' + shown : shown);
         }
         labels.push_back({file.fileName(), folder});
     }

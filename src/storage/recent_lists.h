@@ -17,7 +17,8 @@ void remember(const QString &list_file);
 QStringList existing();
 void clear();
 
-// What names each list in a menu: its file name, with the folder where two share a name.
+// What names each list in a menu: its file name, led by the end of its folder's path where two
+// share a name.
 struct Label {
     QString name;
     QString folder; // empty where the name alone tells the list apart
