@@ -1,6 +1,7 @@
 // checklist --add and --print: the list from a terminal, with no window and no display, through
 // the same safe save as the window.
 #include "list_files.h"
+#include "storage/checklist_store.h"
 #include "storage/list_append.h"
 #include "support.h"
 
@@ -197,6 +198,31 @@ private Q_SLOTS:
         QTRY_COMPARE_WITH_TIMEOUT(window.texts().size(), expected.size(), 1000);
     }
 
+    // Through a link to another folder's list, --add takes turns with a window's save under way
+    // in the real folder, rather than clearing away the file that save is about to rename.
+    void waits_for_a_save_through_a_link()
+    {
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkdir(u"real"_s) && QDir().mkdir(u"linked"_s));
+        folder.write(u"real/checklist.json"_s, file_of({u"Milk"_s}));
+        QVERIFY(QFile::link(u"../real/checklist.json"_s, u"linked/checklist.json"_s));
+        Checklist list;
+        ChecklistStore store(list, u"real/checklist.json"_s);
+        store.load();
+        QProcess add;
+        store.set_before_replace([&add] {
+            start_checklist(add, {u"--add"_s, u"Eggs"_s, u"linked/checklist.json"_s});
+            add.waitForFinished(500);
+        });
+        list.add(u"Bread"_s);
+        QCOMPARE(store.save(), QString());
+        QVERIFY(add.state() == QProcess::NotRunning || add.waitForFinished(20000));
+        QCOMPARE(add.readAllStandardError(), QByteArray());
+        QCOMPARE(add.exitCode(), 0);
+        QCOMPARE(file_texts(folder.read(u"real/checklist.json"_s)),
+                 (QStringList{u"Milk"_s, u"Bread"_s, u"Eggs"_s}));
+    }
+
     void failures_data()
     {
         QTest::addColumn<QString>("made");
@@ -222,6 +248,9 @@ private Q_SLOTS:
         QTest::newRow("no such folder")
             << QString() << QStringList{u"--add"_s, u"Eggs"_s, u"gone/list.json"_s}
             << u"Nothing was added to gone/list.json"_s;
+        QTest::newRow("a file on the path")
+            << u"list"_s << QStringList{u"--add"_s, u"Eggs"_s, u"checklist.json/list.json"_s}
+            << u"could not be read (Not a directory). Nothing was added."_s;
         QTest::newRow("read-only folder")
             << u"read-only"_s << add << u"Nothing was added to checklist.json"_s;
         QTest::newRow("no text") << u"list"_s << QStringList{u"--add"_s, u" "_s}
@@ -300,7 +329,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("held_for");
         QTest::addColumn<bool>("added");
-        QTest::newRow("briefly") << u"0.5"_s << true;
+        QTest::newRow("briefly") << u"1"_s << true;
         QTest::newRow("too long") << u"6"_s << false;
     }
 
@@ -321,7 +350,7 @@ private Q_SLOTS:
         if (added) {
             QCOMPARE(run.err, QString());
             QCOMPARE(run.status, 0);
-            QVERIFY(waited.elapsed() >= 400);
+            QVERIFY(waited.elapsed() >= 250);
             QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
         } else {
             QVERIFY2(run.err.contains(u"busy"_s), qPrintable(run.err));

@@ -3,8 +3,11 @@
 #include "list_files.h"
 #include "storage/checklist_store.h"
 #include "storage/list_memory.h"
+#include "storage/open_list_mark.h"
+#include "storage/per_list_path.h"
 #include "support.h"
 
+#include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
 
@@ -312,6 +315,80 @@ private Q_SLOTS:
         ::close(fd);
         QCOMPARE(window.store.save(), QString());
         QCOMPARE(file_texts(folder.read()), (QStringList{u"Milk"_s, u"Eggs"_s}));
+    }
+
+    // The one name of a list file is where the file system takes the path, links and `..` in
+    // the order it meets them, for a file not made yet too.
+    void real_path_data()
+    {
+        QTest::addColumn<QString>("given");
+        QTest::addColumn<QString>("real");
+        QTest::newRow("a file") << u"real/list.json"_s << u"real/list.json"_s;
+        QTest::newRow("a link to its folder") << u"linked/list.json"_s << u"real/list.json"_s;
+        QTest::newRow("a link to the file") << u"link.json"_s << u"real/list.json"_s;
+        QTest::newRow("not made yet, through a link to a folder")
+            << u"linked/new.json"_s << u"real/new.json"_s;
+        QTest::newRow("not made yet, `..` after a link")
+            << u"deep/../new.json"_s << u"real/new.json"_s;
+        QTest::newRow("a chain of links to a file not made yet") << u"a.json"_s << u"real/c.json"_s;
+        QTest::newRow("a link to a folder, by the list's name")
+            << u"folder.json"_s << u"folder.json"_s;
+        QTest::newRow("in a folder not there") << u"gone/list.json"_s << u"gone/list.json"_s;
+    }
+
+    void real_path()
+    {
+        QFETCH(QString, given);
+        QFETCH(QString, real);
+        const WorkingFolder folder;
+        QVERIFY(QDir().mkpath(u"real/sub"_s));
+        folder.write(u"real/list.json"_s, file_of({u"Milk"_s}));
+        for (const auto &[target, name] :
+             {std::pair{u"real"_s, u"linked"_s}, std::pair{u"real/list.json"_s, u"link.json"_s},
+              std::pair{u"real/sub"_s, u"deep"_s}, std::pair{u"deep/b.json"_s, u"a.json"_s},
+              std::pair{u"../c.json"_s, u"real/sub/b.json"_s},
+              std::pair{u"real"_s, u"folder.json"_s}})
+            QVERIFY(::symlink(QFile::encodeName(target).constData(),
+                              QFile::encodeName(name).constData()) == 0);
+        const QString root = QFileInfo(folder.path({})).canonicalFilePath();
+        QCOMPARE(real_list_path(given), QDir(root).filePath(real));
+    }
+
+    // A window marks its list as open even while another process is looking at the mark.
+    void marked_while_another_looks()
+    {
+        const WorkingFolder folder;
+        const QString mark = per_list_path(u"checklist.json"_s, u"windows"_s, u".lock"_s);
+        QVERIFY(QDir().mkpath(QFileInfo(mark).absolutePath()));
+        QProcess looking;
+        looking.start(u"flock"_s, {u"-x"_s, mark, u"sh"_s, u"-c"_s, u"touch looking; sleep 0.1"_s});
+        QTRY_VERIFY(QFileInfo::exists(u"looking"_s));
+        const OpenListMark open(u"checklist.json"_s);
+        QVERIFY(looking.waitForFinished());
+        QCOMPARE(QProcess::execute(u"flock"_s, {u"-n"_s, u"-x"_s, mark, u"true"_s}), 1);
+    }
+
+    // A save refused while another writer held the folder is tried again as the window closes.
+    void refused_save_tried_again_on_close()
+    {
+        const WorkingFolder folder;
+        const QPointer<QWidget> root = new QWidget;
+        new ChecklistApp(root);
+        root->show();
+        const int fd = ::open(QFile::encodeName(folder.path({})).constData(),
+                              O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        QVERIFY(::flock(fd, LOCK_EX | LOCK_NB) == 0);
+        QString told;
+        answer_next_message(QMessageBox::Ok, nullptr, &told);
+        auto *entry = root->findChild<QLineEdit *>(u"click_entry"_s);
+        entry->setText(u"Milk"_s);
+        QTest::keyClick(entry, Qt::Key_Return);
+        QTRY_VERIFY(told.contains(u"busy"_s));
+        QCOMPARE(folder.read(), QByteArray());
+        ::close(fd);
+        root->close();
+        QCOMPARE(file_texts(folder.read()), QStringList{u"Milk"_s});
+        delete root;
     }
 
     // A folder that vanished under the window: the save says so and the list stays.

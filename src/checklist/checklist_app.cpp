@@ -10,6 +10,7 @@
 #include "storage/per_list_path.h"
 #include "storage/recent_lists.h"
 #include "sync/list_sync.h"
+#include "sync/sync_state.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -74,12 +75,13 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     , open_mark(list_file)
 {
     root->setObjectName(QStringLiteral("root"));
-    const QFileInfo file_info(list_file);
-    root->setWindowTitle(file_info.fileName() == u"checklist.json"
+    // Titled by the name the user gave it, though a link may name another file.
+    const QString given_name = QFileInfo(file).fileName();
+    root->setWindowTitle(given_name == u"checklist.json"
                              ? QStringLiteral("Checklist")
                              //: Window title: the list file's name, then the program's name,
                              //: which stays "Checklist" in every language
-                             : tr("%1 \u2014 Checklist").arg(file_info.fileName()));
+                             : tr("%1 \u2014 Checklist").arg(given_name));
     root->setWindowIcon(QIcon(QStringLiteral(":/icons/" CHECKLIST_APP_ID ".svg")));
     center_window(600, 500);
     read_zoom();
@@ -113,13 +115,16 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
     layout->addWidget(notice_bar);
 
     store = new ChecklistStore(checklist, list_file, this);
-    memory = new ListMemory(list_file, this);
+    // Under the name given, so that what was kept under it before links were followed moves to
+    // the real name; the sync state likewise.
+    memory = new ListMemory(file, this);
+    SyncState::path_for(file);
     connect(store, &ChecklistStore::told, this, &ChecklistApp::show_later);
     connect(store, &ChecklistStore::list_replaced, items_frame, &ItemsFrame::list_replaced);
     connect(store, &ChecklistStore::conflict_copy_found, this, &ChecklistApp::offer_conflict_copy);
     add_click_entry();
     load_items();
-    if (!file_info.absoluteDir().exists())
+    if (const QFileInfo file_info(list_file); !file_info.absoluteDir().exists())
         show_later(tr("Folder Not Found"),
                    tr("The folder %1 does not exist, so the list can't be kept there. "
                       "Changes are shown, and saved once the folder is there.")
@@ -275,6 +280,9 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 
 void ChecklistApp::on_closing()
 {
-    // Nothing to save: every change was written when it was made.
+    // Every change was written when it was made, unless a save was refused (another writer held
+    // the folder): that one is tried once more.
+    if (checklist.unsaved())
+        store_items();
     root->deleteLater();
 }

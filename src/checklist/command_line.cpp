@@ -92,8 +92,12 @@ std::optional<QString> append_in_place(const QString &shown, const QString &file
                                        const std::vector<checklist_file::LoadedItem> &items)
 {
     const QString folder = QFileInfo(file).absolutePath();
-    if (!QFileInfo(folder).isDir())
-        return std::nullopt;
+    if (!QFileInfo(folder).isDir()) {
+        // A file or a loop of links on the path says so; a folder that is gone is the store's.
+        const QString why = refusal(shown, read_list_file(file, ChecklistStore::default_cap), true);
+        return why.isEmpty() ? std::nullopt
+                             : std::optional(CommandLine::tr("%1 Nothing was added.").arg(why));
+    }
     const FolderLock lock(folder);
     if (!lock.held())
         return CommandLine::tr("Nothing was added to %1: %2").arg(shown, lock.why_not());

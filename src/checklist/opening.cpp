@@ -73,6 +73,9 @@ void ChecklistApp::new_list_from_this()
 // whole, and its link to a server goes with it, so that the copy is linked to nothing.
 QString ChecklistApp::write_unticked_copy(const QString &file) const
 {
+    const FolderLock lock(QFileInfo(file).absolutePath());
+    if (!lock.held())
+        return lock.why_not();
     if (OpenListMark::is_open(file))
         return tr("That list is open in a window of Checklist. Choose another name, or close "
                   "that window first.");
@@ -80,12 +83,8 @@ QString ChecklistApp::write_unticked_copy(const QString &file) const
     items.reserve(checklist.items().size());
     for (const ItemRecord &record : checklist.items())
         items.push_back({items.size(), record.text, false});
-    const FolderLock lock(QFileInfo(file).absolutePath());
-    if (!lock.held())
-        return lock.why_not();
-    if (const QString failure = write_file_atomically(file, checklist_file::encode(items));
-        !failure.isEmpty())
-        return failure;
+    // The link goes first: killed between the two, the old list is left unlinked rather than the
+    // copy linked to the old list's tasks.
     QFile::remove(SyncState::path_for(file));
-    return {};
+    return write_file_atomically(file, checklist_file::encode(items));
 }

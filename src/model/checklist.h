@@ -70,6 +70,7 @@ public:
 
     // The file now holds the list as it is, each item under its index.
     void mark_saved();
+    bool unsaved() const { return !pending.empty(); }
 
 private:
     void apply(const Change &change);

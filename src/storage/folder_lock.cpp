@@ -21,6 +21,10 @@ constexpr int longest_wait_ms = 2000;
 FolderLock::FolderLock(const QString &folder)
     : fd(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
+    // A folder that can be written but not read can't be locked by anyone: there is no turn to
+    // wait for there either.
+    if (fd < 0 && errno == EACCES)
+        return;
     if (fd < 0) {
         const QString reason = QString::fromLocal8Bit(std::strerror(errno));
         failure = QCoreApplication::translate("FolderLock", "The folder %1 could not be opened: %2")

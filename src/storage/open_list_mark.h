@@ -16,5 +16,6 @@ public:
     static bool is_open(const QString &list_file);
 
 private:
+    const QString list;
     int fd = -1;
 };

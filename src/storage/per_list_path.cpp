@@ -2,8 +2,14 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+
+#include <climits>
+#include <cstdlib>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,19 +24,58 @@ QString kept_path(const QString &key, const QString &folder, const QString &suff
            u'/' + name + suffix;
 }
 
+// The folder part of a path as written, `..` and all: "." for a bare name.
+QString folder_of(const QString &path)
+{
+    const qsizetype slash = path.lastIndexOf(u'/');
+    return slash < 0 ? QStringLiteral(".") : slash == 0 ? QStringLiteral("/") : path.first(slash);
+}
+
+// The path with every link and `..` resolved by the file system, in order, as opening it would:
+// `link/..` is the folder above the link's target, not the folder that holds the link. Empty if
+// it names nothing.
+QString physical(const QString &path)
+{
+    char *resolved = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!resolved)
+        return {};
+    const QString real = QFile::decodeName(resolved);
+    std::free(resolved);
+    return real;
+}
+
+// What a symbolic link holds, or nothing if the path is not one.
+QByteArray link_target(const QByteArray &name)
+{
+    QByteArray target(PATH_MAX, Qt::Uninitialized);
+    const ssize_t length = ::readlink(name.constData(), target.data(), std::size_t(target.size()));
+    return length > 0 ? target.first(length) : QByteArray();
+}
+
 } // namespace
 
 QString real_list_path(const QString &list_file)
 {
-    QFileInfo file(list_file);
-    if (file.isFile())
-        return file.canonicalFilePath();
-    // A link to a file not made yet: the first save makes it there.
-    if (!file.exists())
-        for (int links = 0; file.isSymLink() && links < most_links; ++links)
-            file = QFileInfo(file.symLinkTarget());
-    const QString folder = QFileInfo(file.absolutePath()).canonicalFilePath();
-    return folder.isEmpty() ? file.absoluteFilePath() : QDir(folder).filePath(file.fileName());
+    QString path = list_file;
+    for (int links = 0; links < most_links; ++links) {
+        const QByteArray name = QFile::encodeName(path);
+        struct stat status {};
+        if (::stat(name.constData(), &status) == 0) {
+            // A file that went between these two looks is named as one not made yet.
+            if (S_ISREG(status.st_mode))
+                if (const QString real = physical(path); !real.isEmpty())
+                    return real;
+            break;
+        }
+        // A link to a file not made yet: the first save makes it there.
+        const QString target = QFile::decodeName(link_target(name));
+        if (target.isEmpty())
+            break;
+        path = target.startsWith(u'/') ? target : folder_of(path) + u'/' + target;
+    }
+    const QString folder = physical(folder_of(path));
+    const QString file_name = path.sliced(path.lastIndexOf(u'/') + 1);
+    return folder.isEmpty() ? QFileInfo(path).absoluteFilePath() : QDir(folder).filePath(file_name);
 }
 
 QString per_list_path(const QString &list_file, const QString &folder, const QString &suffix)
