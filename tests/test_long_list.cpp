@@ -164,6 +164,40 @@ private Q_SLOTS:
         QVERIFY(app.at<QLabel>(item_count - 1, 1)->isVisible());
     }
 
+    // With the focus in the new-item field and the list scrolled up to read it, only a key that
+    // types into the field brings the field into view.
+    void only_typing_brings_the_field_into_view_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("F5") << int(Qt::Key_F5) << int(Qt::NoModifier) << false;
+        QTest::newRow("Shift") << int(Qt::Key_Shift) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Left") << int(Qt::Key_Left) << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl+A") << int(Qt::Key_A) << int(Qt::ControlModifier) << false;
+        QTest::newRow("a letter") << int(Qt::Key_B) << int(Qt::NoModifier) << true;
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier) << true;
+    }
+
+    void only_typing_brings_the_field_into_view()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(bool, moves);
+        const WorkingFolder folder;
+        folder.write(QStringLiteral("checklist.json"), long_list());
+        const RunningApp app;
+        QVERIFY(app.activate());
+        auto *entry = app.child<QLineEdit>("click_entry");
+        entry->setText(QStringLiteral("Mil"));
+        entry->setFocus();
+        QScrollBar *bar = scroll_bar(app);
+        bar->setValue(0);
+        QTest::keyClick(entry, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->value() == bar->maximum(), moves);
+    }
+
     // A row with the focus keeps its widgets when scrolled out of view, so Space ticks that row.
     void focused_row_stays_itself_out_of_view()
     {

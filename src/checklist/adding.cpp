@@ -19,6 +19,10 @@ void ChecklistApp::add_click_entry()
     items_frame->set_entry(click_entry);
     update_click_entry_position();
     connect(click_entry, &QLineEdit::returnPressed, this, &ChecklistApp::add_item);
+    // Only what types into the field brings it into view; a key that types nothing (F5, the
+    // menu's, an arrow) leaves the user reading where they were.
+    connect(click_entry, &QLineEdit::textEdited, this,
+            [this] { items_scroll->ensureWidgetVisible(click_entry); });
 
     // The entry field is the last row: after an add, stay at the bottom as the list grows, until
     // the user scrolls elsewhere.

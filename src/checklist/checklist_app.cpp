@@ -252,10 +252,9 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
             find_field->clear();
         return true;
     }
-    // What is typed in the new-item field is seen: a long list opens with the field below the
-    // rows in view.
-    if (watched == click_entry &&
-        (event->type() == QEvent::KeyPress || event->type() == QEvent::InputMethod))
+    // What is typed in the new-item field is seen, as it is composed too: a long list opens with
+    // the field below the rows in view.
+    if (watched == click_entry && event->type() == QEvent::InputMethod)
         items_scroll->ensureWidgetVisible(click_entry);
     // In the new-item field, Ctrl+Z takes back the field's own typing while it has some, and
     // otherwise the list's last change; likewise for redo.
