@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTranslator>
 #include <QTreeWidget>
 
@@ -224,6 +225,45 @@ private Q_SLOTS:
         });
         app.action(pseudo("Keys"))->trigger();
         QTRY_VERIFY2(cut.isEmpty(), qPrintable(cut.join(u" | ")));
+    }
+
+    void keys_window_as_tall_as_its_rows_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("a small desktop font") << 7;
+        QTest::newRow("the usual font") << 10;
+        QTest::newRow("a large desktop font") << 14;
+    }
+
+    // The keys window is as tall as its rows within the screen: no scroll bar while the screen
+    // has room, and no empty band under the last row.
+    void keys_window_as_tall_as_its_rows()
+    {
+        QFETCH(int, points);
+        const QFont before = QApplication::font();
+        QFont font = before;
+        font.setPointSize(points);
+        QApplication::setFont(font);
+        const auto undo = qScopeGuard([&before] { QApplication::setFont(before); });
+        const WorkingFolder folder;
+        const RunningApp app;
+        QString wrong = u"no keys window"_s;
+        answer_next_modal<QDialog>([&](QDialog *keys_window) {
+            const auto *table = keys_window->findChild<QTreeWidget *>();
+            QCoreApplication::processEvents();
+            const QRect last =
+                table->visualItemRect(table->topLevelItem(table->topLevelItemCount() - 1));
+            const int room = keys_window->screen()->availableGeometry().height() * 9 / 10;
+            const int below = table->viewport()->height() - last.bottom();
+            wrong = keys_window->height() >= room ? QString()
+                    : table->verticalScrollBar()->maximum() > 0
+                        ? u"a scroll bar with room on the screen"_s
+                    : below > last.height() ? u"%1 px empty under the rows"_s.arg(below)
+                                            : QString();
+            keys_window->reject();
+        });
+        app.action(pseudo("Keys"))->trigger();
+        QTRY_VERIFY2(wrong.isEmpty(), qPrintable(wrong));
     }
 };
 

@@ -10,6 +10,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 // A tree view measures a row before it knows its columns' widths, and cuts what does not fit on
@@ -40,6 +42,25 @@ class KeysTable : public QTreeWidget {
 public:
     using QTreeWidget::QTreeWidget;
 
+    // The height of every row, wrapped in columns laid out in `room`.
+    int rows_height(int room)
+    {
+        set_columns(room);
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        int height = 0;
+        for (int row = 0; row < topLevelItemCount(); ++row) {
+            int tallest = 0;
+            for (const int column : {0, 1})
+                tallest = std::max(tallest,
+                                   itemDelegate()
+                                       ->sizeHint(option, indexFromItem(topLevelItem(row), column))
+                                       .height());
+            height += tallest;
+        }
+        return height;
+    }
+
     // Measured on one line each, and wrapped from now on; returns the width of both columns.
     int measure()
     {
@@ -55,12 +76,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override
     {
         QTreeWidget::resizeEvent(event);
-        const int room = viewport()->width();
+        set_columns(viewport()->width());
+    }
+
+private:
+    void set_columns(int room)
+    {
         setColumnWidth(0, std::min(key_width, room / 2));
         setColumnWidth(1, room - columnWidth(0));
     }
 
-private:
     int key_width = 0;
 };
 
@@ -101,12 +126,16 @@ void show_keys_window(QWidget *parent, const std::vector<std::pair<QString, QStr
     auto *layout = new QVBoxLayout(window);
     layout->addWidget(table);
     layout->addWidget(buttons);
-    // As wide as the longest description within the screen; on a narrower screen they wrap.
+    // As wide as the longest description within the screen, where they wrap on a narrower one;
+    // as tall as its rows within the screen, whatever the font.
     const QMargins margins = layout->contentsMargins();
     const int frame = 2 * table->frameWidth() + table->verticalScrollBar()->sizeHint().width() +
                       margins.left() + margins.right();
     const QRect screen = (parent ? parent->screen() : window->screen())->availableGeometry();
-    window->resize(std::min(std::max(wide + frame, 560), screen.width() * 9 / 10),
-                   std::min(460, screen.height() * 9 / 10));
+    const int width = std::min(std::max(wide + frame, 560), screen.width() * 9 / 10);
+    const int height = margins.top() + 2 * table->frameWidth() +
+                       table->header()->sizeHint().height() + table->rows_height(width - frame) +
+                       layout->spacing() + buttons->sizeHint().height() + margins.bottom();
+    window->resize(width, std::min(height, screen.height() * 9 / 10));
     window->open();
 }
