@@ -56,6 +56,16 @@ void open_once(const QString &file)
     QTest::qWait(300);
 }
 
+// A sync state kept for the list, as a link to a server leaves one; its path, or empty.
+QString kept_link(const QString &list_file)
+{
+    const QString path = SyncState::path_for(list_file);
+    QFile state(path);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && state.open(QIODevice::WriteOnly)
+               ? path
+               : QString();
+}
+
 // The application's name for a while, where the program keeps what it keeps of each list.
 class AppName {
 public:
@@ -194,12 +204,8 @@ private Q_SLOTS:
         const QByteArray original = file_with_ticks({u"Passport [x]"_s, u"Tent"_s, u"Map [x]"_s});
         folder.write(u"checklist.json"_s, original);
         folder.write(u"trip.json"_s, file_of({u"Old"_s}));
-        const QString old_link = SyncState::path_for(folder.path(u"trip.json"_s));
-        QVERIFY(QDir().mkpath(QFileInfo(old_link).absolutePath()));
-        {
-            QFile link(old_link);
-            QVERIFY(link.open(QIODevice::WriteOnly));
-        }
+        const QString old_link = kept_link(folder.path(u"trip.json"_s));
+        QVERIFY(!old_link.isEmpty());
         const RunningApp app;
         QString title;
         answer_next_modal<QFileDialog>([&folder, &title](QFileDialog *dialog) {
@@ -240,13 +246,9 @@ private Q_SLOTS:
         folder.write(u"checklist.json"_s, own);
         folder.write(u"other.json"_s, other);
         QVERIFY(QFile::link(u"checklist.json"_s, u"link.json"_s));
-        QStringList links;
-        for (const QString &name : {u"checklist.json"_s, u"other.json"_s}) {
-            links << SyncState::path_for(folder.path(name));
-            QVERIFY(QDir().mkpath(QFileInfo(links.last()).absolutePath()));
-            QFile link(links.last());
-            QVERIFY(link.open(QIODevice::WriteOnly));
-        }
+        const QStringList links{kept_link(folder.path(u"checklist.json"_s)),
+                                kept_link(folder.path(u"other.json"_s))};
+        QVERIFY(!links.contains(QString()));
         // Where the program keeps its marks, the same for both processes.
         const AppName checklist_name(open_in == u"process" ? u"Checklist"_s : QString());
         std::unique_ptr<RunningApp> other_window;
@@ -291,13 +293,9 @@ private Q_SLOTS:
         folder.write(u"checklist.json"_s, file_with_ticks({u"Passport [x]"_s, u"Tent"_s}));
         folder.write(u"trips/summer.json"_s, file_of({u"Old"_s}));
         QVERIFY(QFile::link(u"trips/summer.json"_s, u"summer.json"_s));
-        QStringList links;
-        for (const QString &name : {u"checklist.json"_s, u"trips/summer.json"_s}) {
-            links << SyncState::path_for(folder.path(name));
-            QVERIFY(QDir().mkpath(QFileInfo(links.last()).absolutePath()));
-            QFile link(links.last());
-            QVERIFY(link.open(QIODevice::WriteOnly));
-        }
+        const QStringList links{kept_link(folder.path(u"checklist.json"_s)),
+                                kept_link(folder.path(u"trips/summer.json"_s))};
+        QVERIFY(!links.contains(QString()));
         const RunningApp app;
         answer_next_modal<QFileDialog>(
             [&folder](QFileDialog *dialog) { choose_file(dialog, folder.path(u"summer.json"_s)); });
