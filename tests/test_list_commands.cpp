@@ -251,6 +251,9 @@ private Q_SLOTS:
         QTest::newRow("a file on the path")
             << u"list"_s << QStringList{u"--add"_s, u"Eggs"_s, u"checklist.json/list.json"_s}
             << u"could not be read (Not a directory). Nothing was added."_s;
+        QTest::newRow("a list's name with a slash after it")
+            << u"list"_s << QStringList{u"--add"_s, u"Eggs"_s, u"checklist.json/"_s}
+            << u"could not be read (Not a directory). Nothing was added."_s;
         QTest::newRow("read-only folder")
             << u"read-only"_s << add << u"Nothing was added to checklist.json"_s;
         QTest::newRow("no text") << u"list"_s << QStringList{u"--add"_s, u" "_s}

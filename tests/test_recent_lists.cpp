@@ -283,6 +283,31 @@ private Q_SLOTS:
         other_process.waitForFinished();
     }
 
+    // A copy that can't be written leaves the list there as it was, its link to a server too.
+    void new_list_not_written_keeps_the_link()
+    {
+        const WorkingFolder folder;
+        folder.write(u"checklist.json"_s, file_with_ticks({u"Passport [x]"_s}));
+        const QByteArray trip = file_of({u"Old"_s});
+        folder.write(u"trip.json"_s, trip);
+        const QString link = kept_link(folder.path(u"trip.json"_s));
+        QVERIFY(!link.isEmpty());
+        // Where the copy would be staged, something that is no file.
+        QVERIFY(QDir().mkdir(u"trip.json.saving"_s));
+        const RunningApp app;
+        answer_next_modal<QFileDialog>([&folder](QFileDialog *dialog) {
+            dialog->setOption(QFileDialog::DontConfirmOverwrite);
+            choose_file(dialog, folder.path(u"trip.json"_s));
+        });
+        QString title;
+        const QPointer<QTimer> told = answer_next_message(QMessageBox::Ok, &title);
+        app.action(u"New List from This\u2026"_s)->trigger();
+        QTRY_COMPARE_WITH_TIMEOUT(title, u"List Not Saved"_s, 20000);
+        QCOMPARE(folder.read(u"trip.json"_s), trip);
+        QVERIFY(QFile::exists(link));
+        delete told;
+    }
+
     // Over another list that no window has open, through a link: the list the link names is
     // replaced and the link stays; the copy is linked to no server, and the list it was made
     // from keeps its own link.

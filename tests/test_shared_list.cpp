@@ -334,6 +334,8 @@ private Q_SLOTS:
         QTest::newRow("a link to a folder, by the list's name")
             << u"folder.json"_s << u"folder.json"_s;
         QTest::newRow("in a folder not there") << u"gone/list.json"_s << u"gone/list.json"_s;
+        QTest::newRow("through a link to a folder not made yet")
+            << u"ahead/list.json"_s << u"real/later/list.json"_s;
     }
 
     void real_path()
@@ -347,10 +349,13 @@ private Q_SLOTS:
              {std::pair{u"real"_s, u"linked"_s}, std::pair{u"real/list.json"_s, u"link.json"_s},
               std::pair{u"real/sub"_s, u"deep"_s}, std::pair{u"deep/b.json"_s, u"a.json"_s},
               std::pair{u"../c.json"_s, u"real/sub/b.json"_s},
-              std::pair{u"real"_s, u"folder.json"_s}})
+              std::pair{u"real"_s, u"folder.json"_s}, std::pair{u"real/later"_s, u"ahead"_s}})
             QVERIFY(::symlink(QFile::encodeName(target).constData(),
                               QFile::encodeName(name).constData()) == 0);
         const QString root = QFileInfo(folder.path({})).canonicalFilePath();
+        QCOMPARE(real_list_path(given), QDir(root).filePath(real));
+        // The same name once the folders on its path are made.
+        QVERIFY(QDir().mkpath(QFileInfo(QDir(root).filePath(real)).absolutePath()));
         QCOMPARE(real_list_path(given), QDir(root).filePath(real));
     }
 
@@ -366,6 +371,25 @@ private Q_SLOTS:
         const OpenListMark open(u"checklist.json"_s);
         QVERIFY(looking.waitForFinished());
         QCOMPARE(QProcess::execute(u"flock"_s, {u"-n"_s, u"-x"_s, mark, u"true"_s}), 1);
+    }
+
+    // A list stays marked while any window of the process has it, however each named it; to
+    // other processes too.
+    void marked_while_a_window_has_it()
+    {
+        const WorkingFolder folder;
+        const QString mark = per_list_path(u"checklist.json"_s, u"windows"_s, u".lock"_s);
+        const auto seen_elsewhere = [&mark] {
+            return QProcess::execute(u"flock"_s, {u"-n"_s, u"-x"_s, mark, u"true"_s}) == 1;
+        };
+        auto first = std::make_unique<OpenListMark>(u"checklist.json"_s);
+        auto second = std::make_unique<OpenListMark>(folder.path(u"checklist.json"_s));
+        first.reset();
+        QVERIFY(OpenListMark::is_open(u"./checklist.json"_s));
+        QVERIFY(seen_elsewhere());
+        second.reset();
+        QVERIFY(!OpenListMark::is_open(u"checklist.json"_s));
+        QVERIFY(!seen_elsewhere());
     }
 
     // A save refused while another writer held the folder is tried again as the window closes.

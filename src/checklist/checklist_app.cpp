@@ -76,7 +76,7 @@ ChecklistApp::ChecklistApp(QWidget *root, const QString &file)
 {
     root->setObjectName(QStringLiteral("root"));
     // Titled by the name the user gave it, though a link may name another file.
-    const QString given_name = QFileInfo(file).fileName();
+    const QString given_name = QFileInfo(QDir::cleanPath(file)).fileName();
     root->setWindowTitle(given_name == u"checklist.json"
                              ? QStringLiteral("Checklist")
                              //: Window title: the list file's name, then the program's name,
@@ -279,9 +279,9 @@ bool ChecklistApp::eventFilter(QObject *watched, QEvent *event)
 
 void ChecklistApp::on_closing()
 {
-    // Every change was written when it was made, unless a save was refused (another writer held
-    // the folder): that one is tried once more.
+    // Every change was written when it was made, unless its save failed, as the user was told
+    // then (another writer held the folder, say): that one is tried once more, quietly.
     if (checklist.unsaved())
-        store_items();
+        store->save();
     root->deleteLater();
 }

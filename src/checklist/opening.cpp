@@ -63,7 +63,7 @@ void ChecklistApp::new_list_from_this()
                 tr("The new list could not be saved to %1.\n\n%2").arg(chosen, failure));
             return;
         }
-        open_window(file);
+        open_window(chosen);
     });
     dialog->open();
 }
@@ -83,8 +83,15 @@ QString ChecklistApp::write_unticked_copy(const QString &file) const
     items.reserve(checklist.items().size());
     for (const ItemRecord &record : checklist.items())
         items.push_back({items.size(), record.text, false});
-    // The link goes first: killed between the two, the old list is left unlinked rather than the
-    // copy linked to the old list's tasks.
-    QFile::remove(SyncState::path_for(file));
-    return write_file_atomically(file, checklist_file::encode(items));
+    // The link is put aside while the copy is written: killed meanwhile, the copy is linked to
+    // nothing; if the copy can't be written, the list there keeps its link.
+    const QString link = SyncState::path_for(file);
+    const QString aside = link + QStringLiteral(".replaced");
+    QFile::remove(aside);
+    const bool linked = QFile::rename(link, aside);
+    const QString failure = write_file_atomically(file, checklist_file::encode(items));
+    if (linked && !failure.isEmpty())
+        QFile::rename(aside, link);
+    QFile::remove(aside);
+    return failure;
 }

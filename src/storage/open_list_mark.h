@@ -17,5 +17,4 @@ public:
 
 private:
     const QString list;
-    int fd = -1;
 };

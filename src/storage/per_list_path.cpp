@@ -52,10 +52,38 @@ QByteArray link_target(const QByteArray &name)
     return length > 0 ? target.first(length) : QByteArray();
 }
 
+// A folder resolved as far as it is there, and the rest as written, so that a list in a folder
+// not made yet keeps its one name once the folder is made. Empty where nothing of it is there.
+QString physical_folder(const QString &folder)
+{
+    QString there = folder;
+    QStringList rest;
+    for (int links = 0;;) {
+        if (const QString real = physical(there); !real.isEmpty())
+            return rest.isEmpty() ? real : QDir::cleanPath(real + u'/' + rest.join(u'/'));
+        // A link to a folder not made yet names where it will be.
+        if (const QString target = QFile::decodeName(link_target(QFile::encodeName(there)));
+            !target.isEmpty() && links++ < most_links) {
+            there = target.startsWith(u'/') ? target : folder_of(there) + u'/' + target;
+            continue;
+        }
+        const qsizetype slash = there.lastIndexOf(u'/');
+        if (slash < 0 && there == u'.')
+            return {};
+        rest.prepend(there.sliced(slash + 1));
+        there = slash < 0    ? QStringLiteral(".")
+                : slash == 0 ? QStringLiteral("/")
+                             : there.first(slash);
+    }
+}
+
 } // namespace
 
 QString real_list_path(const QString &list_file)
 {
+    // A name ending in a slash is a folder's, whatever is there: it is no list file to resolve.
+    if (list_file.endsWith(u'/'))
+        return QFileInfo(list_file).absoluteFilePath();
     QString path = list_file;
     for (int links = 0; links < most_links; ++links) {
         const QByteArray name = QFile::encodeName(path);
@@ -73,7 +101,7 @@ QString real_list_path(const QString &list_file)
             break;
         path = target.startsWith(u'/') ? target : folder_of(path) + u'/' + target;
     }
-    const QString folder = physical(folder_of(path));
+    const QString folder = physical_folder(folder_of(path));
     const QString file_name = path.sliced(path.lastIndexOf(u'/') + 1);
     return folder.isEmpty() ? QFileInfo(path).absoluteFilePath() : QDir(folder).filePath(file_name);
 }
