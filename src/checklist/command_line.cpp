@@ -48,6 +48,16 @@ QString read_whole(ChecklistStore &store, const QString &shown)
     return partly ? not_read_whole(shown) : QString();
 }
 
+QString nothing_added(const QString &why)
+{
+    return CommandLine::tr("%1 Nothing was added.").arg(why);
+}
+
+QString nothing_added_to(const QString &file, const QString &failure)
+{
+    return CommandLine::tr("Nothing was added to %1: %2").arg(file, failure);
+}
+
 // Why the file read is no list to work on, as a sentence naming it as the user did; empty when it
 // was read, or is not there and `missing_is_new`.
 QString refusal(const QString &shown, const FileRead &read, bool missing_is_new)
@@ -95,17 +105,16 @@ std::optional<QString> append_in_place(const QString &shown, const QString &file
     if (!QFileInfo(folder).isDir()) {
         // A file or a loop of links on the path says so; a folder that is gone is the store's.
         const QString why = refusal(shown, read_list_file(file, ChecklistStore::default_cap), true);
-        return why.isEmpty() ? std::nullopt
-                             : std::optional(CommandLine::tr("%1 Nothing was added.").arg(why));
+        return why.isEmpty() ? std::nullopt : std::optional(nothing_added(why));
     }
     const FolderLock lock(folder);
     if (!lock.held())
-        return CommandLine::tr("Nothing was added to %1: %2").arg(shown, lock.why_not());
+        return nothing_added_to(shown, lock.why_not());
     remove_interrupted_writes(file);
     for (int attempt = 0; attempt < 10; ++attempt) {
         const FileRead read = read_list_file(file, ChecklistStore::default_cap);
         if (const QString why = refusal(shown, read, true); !why.isEmpty())
-            return CommandLine::tr("%1 Nothing was added.").arg(why);
+            return nothing_added(why);
         const std::optional<QByteArray> bytes = checklist_file::appended(
             read.state == FileRead::State::missing ? "{}"_ba : read.bytes, items);
         if (!bytes)
@@ -114,7 +123,7 @@ std::optional<QString> append_in_place(const QString &shown, const QString &file
         const QString failure = write_file_atomically(
             file, *bytes, [&] { return stamp_of(file) == read.stamp; }, &withheld);
         if (!failure.isEmpty())
-            return CommandLine::tr("Nothing was added to %1: %2").arg(shown, failure);
+            return nothing_added_to(shown, failure);
         if (!withheld)
             return QString();
     }
@@ -249,7 +258,7 @@ QString add_to_list(const QString &file, const QStringList &texts)
     for (const checklist_file::LoadedItem &item : items)
         list.add(item.text, item.checked);
     if (const QString failure = store.save(); !failure.isEmpty())
-        return CommandLine::tr("Nothing was added to %1: %2").arg(file, failure);
+        return nothing_added_to(file, failure);
     return {};
 }
 

@@ -44,12 +44,16 @@ QString physical(const QString &path)
     return real;
 }
 
-// What a symbolic link holds, or nothing if the path is not one.
-QByteArray link_target(const QByteArray &name)
+// Where a symbolic link points, as a path from where the link is; empty if the path is not one.
+QString link_target(const QString &path)
 {
     QByteArray target(PATH_MAX, Qt::Uninitialized);
-    const ssize_t length = ::readlink(name.constData(), target.data(), std::size_t(target.size()));
-    return length > 0 ? target.first(length) : QByteArray();
+    const ssize_t length =
+        ::readlink(QFile::encodeName(path).constData(), target.data(), std::size_t(target.size()));
+    if (length <= 0)
+        return {};
+    const QString to = QFile::decodeName(target.first(length));
+    return to.startsWith(u'/') ? to : folder_of(path) + u'/' + to;
 }
 
 // A folder resolved as far as it is there, and the rest as written, so that a list in a folder
@@ -62,9 +66,8 @@ QString physical_folder(const QString &folder)
         if (const QString real = physical(there); !real.isEmpty())
             return rest.isEmpty() ? real : QDir::cleanPath(real + u'/' + rest.join(u'/'));
         // A link to a folder not made yet names where it will be.
-        if (const QString target = QFile::decodeName(link_target(QFile::encodeName(there)));
-            !target.isEmpty() && links++ < most_links) {
-            there = target.startsWith(u'/') ? target : folder_of(there) + u'/' + target;
+        if (const QString target = link_target(there); !target.isEmpty() && links++ < most_links) {
+            there = target;
             continue;
         }
         const qsizetype slash = there.lastIndexOf(u'/');
@@ -86,9 +89,8 @@ QString real_list_path(const QString &list_file)
         return QFileInfo(list_file).absoluteFilePath();
     QString path = list_file;
     for (int links = 0; links < most_links; ++links) {
-        const QByteArray name = QFile::encodeName(path);
         struct stat status {};
-        if (::stat(name.constData(), &status) == 0) {
+        if (::stat(QFile::encodeName(path).constData(), &status) == 0) {
             // A file that went between these two looks is named as one not made yet.
             if (S_ISREG(status.st_mode))
                 if (const QString real = physical(path); !real.isEmpty())
@@ -96,10 +98,10 @@ QString real_list_path(const QString &list_file)
             break;
         }
         // A link to a file not made yet: the first save makes it there.
-        const QString target = QFile::decodeName(link_target(name));
+        const QString target = link_target(path);
         if (target.isEmpty())
             break;
-        path = target.startsWith(u'/') ? target : folder_of(path) + u'/' + target;
+        path = target;
     }
     const QString folder = physical_folder(folder_of(path));
     const QString file_name = path.sliced(path.lastIndexOf(u'/') + 1);
